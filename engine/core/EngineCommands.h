@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class Utf8String;
+template <class T> class IdRegistry;
 
 class EngineCommands {
 public:
@@ -21,6 +22,63 @@ public:
     // ---- core: errors and warnings ----
 
     // ---- core: small commands (random, sorting, memory, misc) ----
+    // Random numbers: a linear congruential generator (16-bit results) and
+    // MT19937 (32-bit results).
+    static void SetRandomSeed(std::uint32_t seed);
+    static std::uint32_t Random();
+    static std::uint32_t RandomRange(std::uint32_t from, std::uint32_t to);
+    static std::int32_t RandomSign(std::int32_t value);
+    static void SeedMersenneTwister(std::uint32_t seed);
+    static std::uint32_t MersenneRandom();
+    static std::int32_t MersenneRandomRange(std::int32_t a, std::int32_t b);
+
+    // Sort keys (RadixSortPairs and FlipSignBit: engine/core/RadixSort.h).
+    static std::int32_t UnflipSignBit(std::uint32_t key);
+    static std::uint32_t FloatToSortKey(std::uint32_t floatBits);
+    static std::uint32_t SortKeyToFloat(std::uint32_t key);
+
+    // Angles and the machine.
+    static float GetDirectionAngle(float x, float y);
+    static float GetDirectionAngleRad(float x, float y);
+    static int GetNumProcessorsCached();
+    /// A new byte array of that size, null for a size of 0 or below; free
+    /// it with FreeMemory.
+    static char* AllocMemory(int size);
+    /// Frees an array that an engine command returned; null is ignored.
+    static void FreeMemory(void* memory);
+
+    // Frame statistics, filled by the frame step.
+    static float GetFPS();
+    static int GetPolygonsDrawn();
+    static int GetShadowPolygonsDrawn();
+    static int GetVerticesProcessed();
+
+    // Defaults for the print text and for new images.
+    static void SetTrueTypeDefaultFonts(int mode);
+    static void SetGenerateMipmaps(int generate);
+    static std::uint32_t SetDefaultMagFilter(std::uint32_t filter);
+    static std::uint32_t SetDefaultMinFilter(std::uint32_t filter);
+    static std::uint32_t SetDefaultWrapU(std::uint32_t mode);
+    static std::uint32_t SetDefaultWrapV(std::uint32_t mode);
+
+    // Hooks a platform calls when the app goes to the background and comes
+    // back (nothing calls them on this platform).
+    static void PauseMedia();
+    static void ResumeMedia();
+    static void PreserveTextures();
+    static void NotifyResumed();
+    static int GetResumed();
+    static void NotifyRestored();
+    static int GetRestored();
+    static int GetRestoredThisFrame();
+
+    /// Drains the file music's event queue and advances its playlist on a
+    /// completion; null means the engine's music bank.
+    static int HandleMusicEvents(class cMusicBank* bank);
+    static void DrawAdvertSprite();
+    /// Creates the file with the integers when it does not exist; returns 1
+    /// when it existed.
+    static int WriteIntegersIfMissing(const char* path, int count, const int* values);
 
     // ---- core: hashes and URL encoding ----
 
@@ -31,6 +89,39 @@ public:
     // ---- core: JSON ----
 
     // ---- core: service identifiers and platform service hooks ----
+
+    // ---- core: ID registries ----
+    // One registry per object family, created before the engine starts.
+    // Each owns its nodes, never its items: whoever removes an item deletes
+    // it. Include engine/core/IdRegistry.h to use them.
+    static IdRegistry<class PathCaseEntry> pathCaseTable;           // text keys
+    static IdRegistry<class cImageTexture> imageRegistry;
+    static IdRegistry<class cSprite2D> spriteRegistry;
+    static IdRegistry<class b2Joint> jointRegistry;
+    static IdRegistry<class PhysicsForce2D> forceRegistry;
+    static IdRegistry<class cTextBlock> textRegistry;
+    static IdRegistry<class cFontFace> fontRegistry;
+    static IdRegistry<class cParticleEmitter2D> particles2DRegistry;
+    static IdRegistry<class cSkeletonRig2D> skeleton2DRegistry;
+    static IdRegistry<class Tween> tweenRegistry;
+    static IdRegistry<class TweenChain> tweenChainRegistry;
+    static IdRegistry<class cEditBoxWidget> editBoxRegistry;
+    static IdRegistry<class ZNTMusicOGG> musicOGGRegistry;
+    static IdRegistry<class cFile> fileRegistry;
+    static IdRegistry<class cRawFolderListing> rawFolderRegistry;
+    static IdRegistry<class cZipFile> zipRegistry;
+    static IdRegistry<class cMemoryBlock> memblockRegistry;
+    static IdRegistry<class cShaderProgram> shaderRegistry;
+    static IdRegistry<class cCamera> cameraRegistry;               // camera 1 is the default
+    static IdRegistry<class cPointLight3D> pointLightRegistry;
+    static IdRegistry<class cObject3D> objectRegistry;
+    static IdRegistry<class cParticleEmitter3D> particles3DRegistry;
+    static IdRegistry<class cNetwork> networkRegistry;
+    static IdRegistry<class cNetMessage> networkMessageRegistry;
+    static IdRegistry<class ZNTSocket> socketRegistry;
+    static IdRegistry<class cNetworkListener> socketListenerRegistry;
+    static IdRegistry<class BroadcastListener> broadcastListenerRegistry;
+    static IdRegistry<class cHTTPConnection> httpRegistry;
 
     // ---- platform: files ----
 

@@ -231,6 +231,16 @@ void Utf8String::PrependChecked(const char* bytes, int32_t length, int32_t chars
     ResetCache();
 }
 
+void Utf8String::AdoptBuffer(char* buffer, int64_t bufferSize, int32_t length, int32_t chars)
+{
+    delete[] text;
+    text = buffer;
+    capacity = static_cast<int32_t>(bufferSize);
+    byteLength = length;
+    charCount = chars;
+    ResetCache();
+}
+
 void Utf8String::StorePosition(int32_t index, int32_t offset, bool resetOtherwise)
 {
     if (index >= kCacheFirstIndex && index <= kCacheLastIndex && index < charCount - kCacheTailGap &&

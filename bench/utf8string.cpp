@@ -9,11 +9,11 @@
 
 namespace {
 
-std::string Repeat(const char* piece, int count)
+std::string Repeat(const char* fragment, int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i)
-        out += piece;
+        out += fragment;
     return out;
 }
 
@@ -67,12 +67,12 @@ BENCHMARK(BM_AppendGrowth)->RangeMultiplier(8)->Range(1 << 10, 1 << 20)->Complex
 
 constexpr int kTenMegabytes = 10 * 1024 * 1024;
 
-std::string TenMegabytes(const char* piece, const char* tail)
+std::string TenMegabytes(const char* fragment, const char* tail)
 {
     std::string text;
     text.reserve(kTenMegabytes + 64);
     while (text.size() < static_cast<size_t>(kTenMegabytes))
-        text += piece;
+        text += fragment;
     return text + tail;
 }
 

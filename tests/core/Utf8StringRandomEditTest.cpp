@@ -290,17 +290,17 @@ TEST_P(Utf8StringRandomRewrites, CountsAndOffsetsMatchARecount)
     Generator gen(GetParam());
     Utf8String s;
     // A small alphabet, so that searches and sets find something.
-    const char* pieces[] = {"a", "b", "S", "\xC3\x9F", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", ",", " ",
+    const char* fragments[] = {"a", "b", "S", "\xC3\x9F", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", ",", " ",
                             "\xCE\x90"};
-    auto piece = [&] { return std::string(pieces[gen.Range(0, 9)]); };
+    auto fragment = [&] { return std::string(fragments[gen.Range(0, 9)]); };
     auto phrase = [&](int most) {
         std::string out;
         for (int i = gen.Range(0, most); i > 0; --i)
-            out += piece();
+            out += fragment();
         return out;
     };
     auto codePoint = [&] {
-        const std::string p = piece();
+        const std::string p = fragment();
         return static_cast<uint32_t>(Utf8DecodeChar(p.c_str()));
     };
     for (int step = 0; step < 500; ++step) {

@@ -592,8 +592,7 @@ int32_t Utf8String::ByteOffsetOfCharCached(int32_t index)
     if (index < 0)
         index = 0;
     const int32_t offset = ByteOffsetOfChar(index);
-    if (!IsAscii())
-        StorePosition(index, offset, false);
+    StorePosition(index, offset, false);
     return offset;
 }
 

@@ -382,5 +382,7 @@ Utf8String& Utf8String::XorBytes(uint8_t key)
         if (byte != 0xFF && byte != keep)
             text[i] = static_cast<char>(byte ^ key);
     }
+    // The scrambled bytes no longer begin characters where they did.
+    ResetCache();
     return *this;
 }

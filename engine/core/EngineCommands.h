@@ -20,6 +20,28 @@ public:
     static const char* GetEngineVersionText();
 
     // ---- core: errors and warnings ----
+    // Every failure goes through ReportError with a fixed message. Mode 0
+    // records only, 1 reports, any other value reports and stops the
+    // command by throwing int 1 (on the host thread only; see
+    // engine/core/ErrorReporter.h).
+    using MessageCallback = void (*)(const char* text);
+    using HostCallback = void (*)(const char* name, const char* value);
+    static void ReportError(const Utf8String& message);
+    static void ReportErrorText(const char* message);
+    static void ReportWarning(const Utf8String& message);
+    static void SetErrorReportMode(int mode);
+    /// Copies the last message; returns its byte length.
+    static int GetLastErrorMessage(Utf8String& destination);
+    /// The last message as a new array (just the NUL when there is none).
+    static char* GetLastErrorMessageCopy();
+    /// 1 when an error was reported since the last call, else 0.
+    static int GetErrorOccurred();
+    static void SetWarningCallback(MessageCallback callback);
+    static void SetErrorCallback(MessageCallback callback);
+    static void SetHostCallback(HostCallback callback);
+    static void CallHostCallback(const char* name, const char* value);
+    /// A modal box titled "Message" through the host's message-box provider.
+    static void ShowMessageBox(const char* text);
 
     // ---- core: small commands (random, sorting, memory, misc) ----
     // Random numbers: a linear congruential generator (16-bit results) and

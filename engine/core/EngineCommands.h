@@ -111,6 +111,94 @@ public:
     // ---- core: JSON ----
 
     // ---- core: service identifiers and platform service hooks ----
+    // Identifiers for platform services; a null or empty text stores "".
+    static void SetServiceId1(const char* text);
+    static void SetServiceId2(const char* text);
+    static void SetServiceId3(const char* text);
+    static void SetServiceId4(const char* textA, const char* textB);
+    static void SetServiceId5(const char* text);
+    /// Passes the text to the host callback under the name "Log".
+    static void LogToHost(const char* text);
+    /// Plays the last video again into its image when it was started into
+    /// one that still exists.
+    static void ResumeVideoPlayback();
+
+    // Hooks into the platform's own services (engine/platform/
+    // PlatformServices.h); this platform has none of them.
+    static bool PlatformHasNativeAdverts();
+    static void PlatformCreateNativeAdvert(const char* serviceId, int horizontalAlign, int verticalAlign,
+                                           float offsetX, float offsetY, int option);
+    static void PlatformSetNativeAdvertPosition(int horizontalAlign, int verticalAlign);
+    static void PlatformSetNativeAdvertVisible(int visible);
+    static void PlatformDeleteNativeAdvert();
+    static void PlatformRefreshNativeAdvert();
+    static void PlatformScheduleNotification(int id, std::int64_t unixTime, const char* message);
+    static void PlatformCancelNotification(int id);
+    static void PlatformResetHookA();
+    static void PlatformResetHookB();
+
+    // Commands of services other platforms offer; texts returned are new
+    // arrays the caller frees.
+    static void PlatformServiceCommand01(int value);
+    static void PlatformServiceCommand02(int value);
+    static void PlatformServiceCommand03();
+    static void PlatformServiceCommand04();
+    static void PlatformServiceCommand05();
+    static int PlatformServiceCommand06();
+    static int PlatformServiceCommand07();
+    static int PlatformServiceCommand08();
+    static void PlatformServiceCommand09();
+    static int PlatformServiceCommand10();
+    static int PlatformServiceCommand11();
+    static void PlatformServiceCommand12();
+    static void PlatformServiceCommand13();
+    static void PlatformServiceCommand14();
+    static int PlatformServiceCommand15();
+    static int PlatformServiceCommand16();
+    static void PlatformServiceCommand17();
+    static void PlatformServiceCommand18();
+    static void PlatformServiceCommand19();
+    static void PlatformServiceCommand20();
+    static void PlatformServiceCommand21(int a);
+    static void PlatformServiceCommand22(int a, int b);
+    static void PlatformServiceCommand23(int a, int b, int c);
+    static void PlatformServiceCommand24();
+    static void PlatformServiceCommand25();
+    static void PlatformServiceCommand26();
+    static void PlatformServiceCommand27();
+    static void PlatformServiceCommand28();
+    static void PlatformServiceCommand29();
+    static int PlatformServiceCommand30();
+    static int PlatformServiceCommand31();
+    static char* PlatformServiceCommand32();
+    static char* PlatformServiceCommand33();
+    static void PlatformServiceCommand34();
+    static char* PlatformServiceCommand35();
+    static void PlatformServiceCommand36();
+    static void PlatformServiceCommand37();
+    static void PlatformServiceCommand38();
+    static void PlatformServiceCommand39();
+    static void PlatformServiceCommand40();
+    static void PlatformServiceCommand41();
+    static void PlatformServiceCommand42();
+    static void PlatformServiceCommand43();
+    static void PlatformServiceCommand44();
+    static int PlatformServiceCommand45();
+    static int PlatformServiceCommand46();
+    static char* PlatformServiceCommand47();
+    static char* PlatformServiceCommand48();
+    static void PlatformServiceCommand49();
+    static int PlatformServiceCommand50();
+    static char* PlatformServiceCommand51();
+    static int PlatformServiceCommand52();
+    static char* PlatformServiceCommand53();
+    static char* PlatformServiceCommand54();
+    static char* PlatformServiceCommand55();
+    static void PlatformServiceCommand56();
+    static void PlatformServiceCommand57();
+    static void PlatformServiceCommand58();
+    static int PlatformServiceCommand59();
+    static char* PlatformServiceCommand60();
 
     // ---- core: ID registries ----
     // One registry per object family, created before the engine starts.

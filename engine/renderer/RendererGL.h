@@ -104,7 +104,13 @@ public:
         if (units != s_cache.depthBias) ApplyDepthBias(units);
     }
     static void SetDepthRange(float nearValue, float farValue);
-    static void SetCullMode(int mode);
+    /// 0 none, 1 back faces, 2 front faces; while rendering to an image 1
+    /// and 2 swap, because an image target is drawn upside down.
+    static void SetCullMode(int mode)
+    {
+        if (s_view.renderToImage && (mode == 1 || mode == 2)) mode = 3 - mode;
+        if (mode != s_cache.cullMode) ApplyCullMode(mode);
+    }
     static void SetMultisampling(int mode);
     static void SetPixelAlignment(int alignment);
     /// The engine's GL state for a transparency mode: 0 opaque, 1 alpha
@@ -177,6 +183,7 @@ private:
     static void ApplyDepthWrite(bool on);
     static void ApplyDepthFunc(int mode);
     static void ApplyDepthBias(float units);
+    static void ApplyCullMode(int mode);
     static void ApplyBindBuffer(GLenum target, uint32_t buffer);
     static void ApplyUseProgram(uint32_t program);
     static void DisableScissorCached();

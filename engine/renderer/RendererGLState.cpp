@@ -139,16 +139,8 @@ void RendererGL::SetDepthRange(float nearValue, float farValue)
     s_cache.depthRangeFar = farValue;
 }
 
-void RendererGL::SetCullMode(int mode)
+void RendererGL::ApplyCullMode(int mode)
 {
-    // An image target is drawn upside down, which reverses the winding.
-    if (s_view.renderToImage) {
-        if (mode == 1)
-            mode = 2;
-        else if (mode == 2)
-            mode = 1;
-    }
-    if (mode == s_cache.cullMode) return;
     switch (mode) {
     case 0:
         if (s_cache.cullMode != 0) s_gl.Disable(GL_CULL_FACE);

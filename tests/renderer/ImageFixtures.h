@@ -31,7 +31,7 @@ struct PngFixture {
     Bytes expected;  // RGB or RGBA, as the decoder must give it
 };
 
-PngFixture MakePng(const PngCase& spec, uint32_t width, uint32_t height);
+PngFixture MakePng(const PngCase& pngCase, uint32_t width, uint32_t height);
 
 // ---- JPEG ----
 enum class JpegKind { Rgb, Grey, CmykAdobe, Ycck, TwoComponents, Progressive };

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/renderer/SubImageList.h"
+#include "engine/renderer/SubImageRect.h"
 
 inline SubImageReadRules FuzzSubImageRules(uint8_t selector)
 {

@@ -1,6 +1,7 @@
 // The " subimages.txt" reader over arbitrary text.
 #include <string_view>
 
+#include "engine/renderer/SubImageText.h"
 #include "fuzz/SubImageFuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -59,7 +59,7 @@ AtlasStatus ReadAtlasText(std::string_view text, const SubImageReadRules& rules,
                           std::vector<SubImageRect>& regions)
 {
     regions.clear();
-    const std::vector<std::string_view> lines = SplitDescriptionLines(text);
+    const std::vector<std::string> lines = SplitDescriptionLines(text);
     size_t next = kHeaderLinesSkipped;
     for (;;) {
         if (next >= lines.size())

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/renderer/SubImageList.h"
+#include "engine/renderer/SubImageRect.h"
 
 enum class AtlasStatus {
     Read,           // regions read (possibly none)

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/renderer/DecodedImage.h"
-#include "engine/renderer/SubImageList.h"
+#include "engine/renderer/SubImageRect.h"
 
 struct BuiltinGlyph {
     uint32_t code;  // 32-126

@@ -1,156 +1,56 @@
 #include "engine/renderer/SubImageList.h"
 
-#include <charconv>
-#include <climits>
-#include <cmath>
+#include <cstring>
 
-namespace {
-
-bool IsCBlank(char c)
+SubImageList::~SubImageList()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    Clear();
 }
 
-std::string_view TrimLineEnds(std::string_view line)
+void SubImageList::Clear()
 {
-    while (!line.empty() && (line.front() == '\r' || line.front() == '\n'))
-        line.remove_prefix(1);
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-        line.remove_suffix(1);
-    return line;
-}
-
-}  // namespace
-
-std::vector<std::string_view> SplitDescriptionLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        const size_t nul = line.find('\0');
-        if (nul != std::string_view::npos)
-            line = line.substr(0, nul);
-        lines.push_back(TrimLineEnds(line));
+    // Iteratively: a sheet may list many thousands of frames.
+    while (head_) {
+        SubImageEntry* next = head_->next;
+        delete head_;
+        head_ = next;
     }
-    return lines;
 }
 
-float ReadSubImageNumber(std::string_view text, SubImageReadRules::Numbers form)
+void SubImageList::PushFront(const SubImageRect& rect)
 {
-    size_t start = 0;
-    while (start < text.size() && IsCBlank(text[start]))
-        ++start;
-    text.remove_prefix(start);
-    // from_chars takes a '-' but not a '+'; C's conversions take both.
-    if (!text.empty() && text.front() == '+' && (text.size() < 2 || text[1] != '-'))
-        text.remove_prefix(1);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-
-    if (form == SubImageReadRules::Numbers::Integer) {
-        long long value = 0;
-        const auto [ptr, error] = std::from_chars(first, last, value);
-        if (error == std::errc::result_out_of_range)
-            return (first != last && *first == '-') ? float(INT_MIN) : float(INT_MAX);
-        if (error != std::errc())
-            return 0.0f;
-        if (value > INT_MAX)
-            value = INT_MAX;
-        if (value < INT_MIN)
-            value = INT_MIN;
-        return float(int(value));
-    }
-    float value = 0.0f;
-    const auto [ptr, error] = std::from_chars(first, last, value);
-    if (error == std::errc::result_out_of_range) {
-        // Beyond float: a huge value becomes infinite and a tiny one zero,
-        // as in C; beyond double as well, the number is unusable.
-        double wide = 0.0;
-        const auto [widePtr, wideError] = std::from_chars(first, last, wide);
-        return wideError == std::errc() ? float(wide) : std::nanf("");
-    }
-    return error == std::errc() ? value : 0.0f;
+    auto* entry = new SubImageEntry;
+    // The readers give valid UTF-8 already.
+    entry->name.SetStrN(rect.name.data(), int32_t(rect.name.size()));
+    entry->x = rect.x;
+    entry->y = rect.y;
+    entry->width = rect.width;
+    entry->height = rect.height;
+    entry->next = head_;
+    head_ = entry;
 }
 
-bool PlaceSubImageRect(SubImageRect& rect, const SubImageReadRules& rules)
+void SubImageList::Assign(const std::vector<SubImageRect>& rects)
 {
-    if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||
-        !std::isfinite(rect.height) || rect.width <= 0.0f || rect.height <= 0.0f)
-        return false;
-    rect.x *= rules.scaleX;
-    rect.y *= rules.scaleY;
-    rect.width *= rules.scaleX;
-    rect.height *= rules.scaleY;
-    if (rect.x < 0.0f)
-        rect.x = 0.0f;
-    if (rect.y < 0.0f)
-        rect.y = 0.0f;
-    if (rect.x > rules.clampWidth)
-        rect.x = rules.clampWidth;
-    if (rect.y > rules.clampHeight)
-        rect.y = rules.clampHeight;
-    if (rect.x + rect.width > rules.clampWidth)
-        rect.width = rules.clampWidth - rect.x;
-    if (rect.y + rect.height > rules.clampHeight)
-        rect.height = rules.clampHeight - rect.y;
-    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
-           std::isfinite(rect.height) && rect.width > 0.0f && rect.height > 0.0f;
+    Clear();
+    for (const SubImageRect& rect : rects)
+        PushFront(rect);
 }
 
-std::string SubImageTextNameFor(std::string_view imageFileName)
+size_t SubImageList::Count() const
 {
-    const size_t dot = imageFileName.rfind('.');
-    std::string name(imageFileName.substr(0, dot));
-    name += " subimages.txt";
-    return name;
+    size_t count = 0;
+    for (const SubImageEntry* entry = head_; entry; entry = entry->next)
+        ++count;
+    return count;
 }
 
-std::vector<SubImageRect> ReadSubImageText(std::string_view text, const SubImageReadRules& rules)
+const SubImageEntry* SubImageList::Find(const char* name) const
 {
-    std::vector<SubImageRect> rects;
-    for (std::string_view line : SplitDescriptionLines(text)) {
-        size_t colons[4];
-        size_t found = 0;
-        size_t from = 0;
-        while (found < 4) {
-            const size_t colon = line.find(':', from);
-            if (colon == std::string_view::npos)
-                break;
-            colons[found++] = colon;
-            from = colon + 1;
-        }
-        if (found < 4 || line.find(':', from) != std::string_view::npos)
-            continue;
-
-        std::string_view name = line.substr(0, colons[0]);
-        std::string_view fields[4] = {
-            line.substr(colons[0] + 1, colons[1] - colons[0] - 1),
-            line.substr(colons[1] + 1, colons[2] - colons[1] - 1),
-            line.substr(colons[2] + 1, colons[3] - colons[2] - 1),
-            line.substr(colons[3] + 1),
-        };
-        const size_t lastReturn = fields[3].rfind('\r');
-        if (lastReturn != std::string_view::npos)
-            fields[3] = fields[3].substr(0, lastReturn);
-
-        if (name.size() > kSubImageMaxNameBytes)
-            continue;
-        bool fieldTooLong = false;
-        for (std::string_view field : fields)
-            fieldTooLong = fieldTooLong || field.size() > kSubImageMaxNumberBytes;
-        if (fieldTooLong)
-            continue;
-
-        SubImageRect rect;
-        rect.name.assign(name);
-        rect.x = ReadSubImageNumber(fields[0], rules.numbers);
-        rect.y = ReadSubImageNumber(fields[1], rules.numbers);
-        rect.width = ReadSubImageNumber(fields[2], rules.numbers);
-        rect.height = ReadSubImageNumber(fields[3], rules.numbers);
-        if (PlaceSubImageRect(rect, rules))
-            rects.push_back(std::move(rect));
-    }
-    return rects;
+    if (!name)
+        return nullptr;
+    for (const SubImageEntry* entry = head_; entry; entry = entry->next)
+        if (std::strcmp(entry->name.TextOrEmpty(), name) == 0)
+            return entry;
+    return nullptr;
 }

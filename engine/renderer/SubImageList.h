@@ -1,59 +1,41 @@
 #pragma once
-// Named rectangles of a texture, read from the text files that describe a
-// picture's frames: " subimages.txt" beside the image (this file's reader)
-// and the texture packer's ".atlas" (AtlasReader.h). The readers are pure:
-// they take the file's bytes and give the rectangles in file order.
+// A root image's sub-image list: named rectangles in pixels of its picture
+// (for a padded texture, from the picture's corner), newest first, so that
+// of two entries with one name the one read last is found.
 
-#include <string>
-#include <string_view>
+#include <cstddef>
 #include <vector>
 
-struct SubImageRect {
-    std::string name;
+#include "engine/core/Utf8String.h"
+#include "engine/renderer/SubImageRect.h"
+
+struct SubImageEntry {
+    Utf8String name;
     float x = 0;
     float y = 0;
     float width = 0;
     float height = 0;
+    SubImageEntry* next = nullptr;
 };
 
-// How the numbers of a description are read, scaled and clamped: the image
-// loader reads C floats scaled by the load scale; the resized loader and
-// the pre-cache writer read C integers scaled by their resize factors.
-struct SubImageReadRules {
-    enum class Numbers { Float, Integer };
-    Numbers numbers = Numbers::Float;
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    float clampWidth = 0.0f;
-    float clampHeight = 0.0f;
+class SubImageList {
+public:
+    SubImageList() = default;
+    ~SubImageList();
+    SubImageList(const SubImageList&) = delete;
+    SubImageList& operator=(const SubImageList&) = delete;
+
+    // Empties the list, then puts each rectangle at the head in turn.
+    void Assign(const std::vector<SubImageRect>& rects);
+    void PushFront(const SubImageRect& rect);
+    void Clear();
+
+    const SubImageEntry* First() const { return head_; }
+    bool IsEmpty() const { return head_ == nullptr; }
+    size_t Count() const;
+    // The first entry whose name equals name byte for byte, or null.
+    const SubImageEntry* Find(const char* name) const;
+
+private:
+    SubImageEntry* head_ = nullptr;
 };
-
-// Longest name and number texts a description may hold; longer fields make
-// the line (or atlas region) be skipped.
-constexpr size_t kSubImageMaxNameBytes = 1023;
-constexpr size_t kSubImageMaxNumberBytes = 29;
-
-// The file's lines as the engine's line reader gives them: split at line
-// feeds, carriage returns and line feeds trimmed from both ends, each cut
-// at its first NUL byte.
-std::vector<std::string_view> SplitDescriptionLines(std::string_view text);
-
-// A number text as C's atof (Float) or atoi (Integer) reads it, whatever
-// the process's locale: leading blanks skipped, the longest number prefix
-// taken, 0 when there is none.
-float ReadSubImageNumber(std::string_view text, SubImageReadRules::Numbers form);
-
-// Scales and clamps a rectangle read with the given numbers into the
-// clamp size. False when the rectangle is unusable: a number that is not
-// finite, or a width or height that is not positive, before or after
-// clamping.
-bool PlaceSubImageRect(SubImageRect& rect, const SubImageReadRules& rules);
-
-// The " subimages.txt" name that describes an image file: the name cut at
-// its last '.', followed by " subimages.txt".
-std::string SubImageTextNameFor(std::string_view imageFileName);
-
-// Lines name:x:y:width:height, as both writers produce them ("%i.png:%i:%i:%i:%i"
-// and "%s:%f:%f:%f:%f" with CR LF). Lines with other than four colons,
-// over-long fields or unusable numbers are skipped.
-std::vector<SubImageRect> ReadSubImageText(std::string_view text, const SubImageReadRules& rules);

@@ -5,6 +5,8 @@
 
 #include "engine/renderer/AtlasReader.h"
 #include "engine/renderer/SubImageList.h"
+#include "engine/renderer/SubImageRect.h"
+#include "engine/renderer/SubImageText.h"
 
 namespace {
 
@@ -152,6 +154,15 @@ TEST(SubImageText, LinesEndAsTheEnginesLineReaderEndsThem)
     ExpectRect(rects[3], "d", 5, 6, 7, 8);
 }
 
+TEST(SubImageText, NamesThatAreNotUtf8AreReadAsWindows1252)
+{
+    // "caf\xE9" in Windows-1252 is "café"; valid UTF-8 stays as it is.
+    const auto rects = ReadSubImageText("caf\xE9:0:0:1:1\ncaf\xC3\xA9s:0:0:1:1\n", Rules());
+    ASSERT_EQ(rects.size(), 2u);
+    EXPECT_EQ(rects[0].name, "caf\xC3\xA9");
+    EXPECT_EQ(rects[1].name, "caf\xC3\xA9s");
+}
+
 TEST(SubImageText, DescriptionNamesFollowTheImageName)
 {
     EXPECT_EQ(SubImageTextNameFor("media/ship.png"), "media/ship subimages.txt");
@@ -268,6 +279,37 @@ TEST(AtlasText, ClampsAndScalesLikeTheSubImageText)
               AtlasStatus::Read);
     ASSERT_EQ(regions.size(), 1u);
     ExpectRect(regions[0], "a", 100, 40, 28, 20);
+}
+
+// ---- the list ----
+
+TEST(SubImageList, KeepsTheNewestFirstSoTheLastLineWins)
+{
+    SubImageList list;
+    list.Assign(ReadSubImageText("a:1:1:1:1\nb:2:2:2:2\na:3:3:3:3\n", Rules()));
+    ASSERT_EQ(list.Count(), 3u);
+    EXPECT_STREQ(list.First()->name.GetStr(), "a");
+    EXPECT_FLOAT_EQ(list.First()->x, 3);
+    const SubImageEntry* a = list.Find("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FLOAT_EQ(a->x, 3);
+    EXPECT_FLOAT_EQ(list.Find("b")->width, 2);
+    EXPECT_EQ(list.Find("A"), nullptr);
+    EXPECT_EQ(list.Find("a "), nullptr);
+    EXPECT_EQ(list.Find(nullptr), nullptr);
+    list.Assign({});
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(SubImageList, ALongListIsFreedWithoutDeepRecursion)
+{
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += std::to_string(i) + ".png:0:0:1:1\n";
+    SubImageList list;
+    list.Assign(ReadSubImageText(text, Rules()));
+    EXPECT_EQ(list.Count(), 200000u);
+    EXPECT_NE(list.Find("123456.png"), nullptr);
 }
 
 }  // namespace

@@ -133,11 +133,10 @@ bool DecodeJPEGBytes(const unsigned char* data, size_t size, DecodedImage& out,
     if (job.created)
         jpeg_destroy_decompress(&job.cinfo);
     delete[] job.cmykRow;
-    if (job.errors.failed)
-        ImageWarning("JPEG Error: " + std::to_string(job.errors.code));
-
     if (!ok) {
         delete[] job.pixels;
+        if (job.errors.failed)
+            ImageWarning("JPEG Error: " + std::to_string(job.errors.code));
         return false;
     }
     out.width = job.width;

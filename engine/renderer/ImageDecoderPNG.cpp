@@ -122,10 +122,10 @@ bool DecodePNGBytes(const unsigned char* data, size_t size, DecodedImage& out,
     png_destroy_read_struct(&job.png, job.info ? &job.info : nullptr, nullptr);
     delete[] job.rows;
 
-    if (job.unsupportedColorType)
-        ImageWarning("Color type " + std::to_string(job.colorType) + " not supported");
     if (!ok) {
         delete[] job.pixels;
+        if (job.unsupportedColorType)
+            ImageWarning("Color type " + std::to_string(job.colorType) + " not supported");
         return false;
     }
     out.width = job.width;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+// Write is called from inside the codec libraries' frames and must not
+// throw.
 class ImageSink {
 public:
     virtual ~ImageSink() = default;
@@ -13,10 +15,15 @@ public:
 
 class MemoryImageSink final : public ImageSink {
 public:
+    // Called from inside the codec libraries: never throws.
     bool Write(const unsigned char* bytes, size_t count) override
     {
-        data.insert(data.end(), bytes, bytes + count);
-        return true;
+        try {
+            data.insert(data.end(), bytes, bytes + count);
+            return true;
+        } catch (...) {
+            return false;
+        }
     }
 
     std::vector<unsigned char> data;

@@ -8,6 +8,7 @@
 
 #include "engine/renderer/ImageDecoder.h"
 #include "tests/renderer/ImageFixtures.h"
+#include "tests/renderer/ReportCapture.h"
 
 namespace {
 
@@ -94,12 +95,16 @@ TEST(PngDecode, EveryTruncationFailsInsideTheBuffer)
     }
 }
 
-TEST(PngDecode, ADamagedChecksumFails)
+TEST(PngDecode, ADamagedChecksumFailsWithoutAWarning)
 {
+    zntest::ReportCapture reports;
     auto fixture = imagefixtures::MakePng({"", PNG_COLOR_TYPE_RGB, 8, false, false}, 8, 8);
     fixture.file[fixture.file.size() - 20] ^= 0x55;  // inside the image data
     DecodedImage image;
     EXPECT_FALSE(DecodePNGBytes(fixture.file.data(), fixture.file.size(), image));
+    // libpng's own errors are not the engine's messages.
+    EXPECT_TRUE(reports.warnings().empty());
+    EXPECT_TRUE(reports.errors().empty());
 }
 
 // A header announcing a huge picture must be refused before its pixels are
@@ -201,12 +206,16 @@ const JpegCase kJpegCases[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegDecodeTest, testing::ValuesIn(kJpegCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(JpegDecode, OtherComponentLayoutsAreRefused)
+TEST(JpegDecode, OtherComponentLayoutsAreRefusedWithTheLibrarysCode)
 {
+    zntest::ReportCapture reports;
     const Bytes file = imagefixtures::MakeJpeg(JpegKind::TwoComponents, 16);
     DecodedImage image;
     EXPECT_FALSE(DecodeJPEGBytes(file.data(), file.size(), image));
     EXPECT_EQ(image.pixels, nullptr);
+    ASSERT_EQ(reports.warnings().size(), 1u);
+    EXPECT_EQ(reports.warnings()[0].rfind("JPEG Error: ", 0), 0u) << reports.warnings()[0];
+    EXPECT_TRUE(reports.errors().empty());
 }
 
 TEST(JpegDecode, BrokenHeadersFailWithoutEndingTheProcess)
@@ -405,6 +414,7 @@ TEST(GifDecode, RefusesFilesItCannotPlace)
     struct Case {
         const char* label;
         RawGif gif;
+        bool parseWarning;  // else a library call failed, which ends quietly
     };
     RawGif base;
     base.screenWidth = 4;
@@ -413,24 +423,29 @@ TEST(GifDecode, RefusesFilesItCannotPlace)
     base.frame = Square(0, 0, 4, false);
 
     std::vector<Case> cases;
-    cases.push_back({"no colour map at all", base});
+    cases.push_back({"no colour map at all", base, true});
     cases.back().gif.globalMap.clear();
-    cases.push_back({"no image before the trailer", base});
+    cases.push_back({"no image before the trailer", base, true});
     cases.back().gif.writeImage = false;
-    cases.push_back({"no image and no trailer", base});
-    cases.back().gif.writeImage = false;
-    cases.back().gif.writeTrailer = false;
-    cases.push_back({"zero screen", base});
+    cases.push_back({"zero screen", base, true});
     cases.back().gif.screenWidth = 0;
-    cases.push_back({"screen beyond the limits", base});
+    cases.push_back({"screen beyond the limits", base, true});
     cases.back().gif.screenWidth = 65535;
     cases.back().gif.screenHeight = 65535;
+    cases.push_back({"no image and no trailer", base, false});
+    cases.back().gif.writeImage = false;
+    cases.back().gif.writeTrailer = false;
 
     for (const Case& c : cases) {
+        zntest::ReportCapture reports;
         const Bytes file = imagefixtures::BuildGif(c.gif);
         DecodedImage image;
         EXPECT_FALSE(DecodeGIFBytes(file.data(), file.size(), image)) << c.label;
         EXPECT_EQ(image.pixels, nullptr) << c.label;
+        const std::vector<std::string> expected =
+            c.parseWarning ? std::vector<std::string>{"Failed to parse gif image"}
+                           : std::vector<std::string>{};
+        EXPECT_EQ(reports.warnings(), expected) << c.label;
     }
 }
 
@@ -443,6 +458,7 @@ TEST(GifDecode, EveryTruncationStaysInsideTheBuffer)
     gif.frame = Square(1, 1, 10, true);
     gif.frame.transparentIndex = 1;
     const Bytes file = imagefixtures::BuildGif(gif);
+    zntest::ReportCapture reports;
     for (size_t cut = 0; cut < file.size(); ++cut) {
         std::unique_ptr<unsigned char[]> prefix(new unsigned char[cut + 1]);
         std::memcpy(prefix.get(), file.data(), cut);
@@ -451,6 +467,8 @@ TEST(GifDecode, EveryTruncationStaysInsideTheBuffer)
         const bool ok = DecodeGIFBytes(prefix.get(), cut, image);
         EXPECT_EQ(ok, cut == file.size() - 1) << "cut at " << cut;
     }
+    // A library call that fails ends the reading without a message.
+    EXPECT_TRUE(reports.warnings().empty());
 }
 
 }  // namespace

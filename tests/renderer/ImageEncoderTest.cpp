@@ -7,6 +7,7 @@
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageEncoder.h"
 #include "tests/renderer/ImageFixtures.h"
+#include "tests/renderer/ReportCapture.h"
 
 namespace {
 
@@ -122,12 +123,17 @@ TEST(ImageEncode, AFullSinkEndsTheWriteWithoutEndingTheProcess)
 {
     // Large enough that the JPEG writer fills its buffer more than once.
     const auto rgba = Noise(400, 300);
+    zntest::ReportCapture reports;
     for (size_t room : {size_t(0), size_t(10), size_t(1000), size_t(70000)}) {
         FullDiskSink pngSink(room);
         EXPECT_FALSE(EncodePNG(pngSink, 400, 300, rgba.data())) << room;
         FullDiskSink jpegSink(room);
         EXPECT_FALSE(EncodeJPEG(jpegSink, 95, rgba.data(), 400, 300)) << room;
     }
+    // Each JPEG failure is the library's write error as a warning.
+    ASSERT_EQ(reports.warnings().size(), 4u);
+    for (const std::string& warning : reports.warnings())
+        EXPECT_EQ(warning.rfind("JPEG Error: ", 0), 0u) << warning;
     // The writers are usable again afterwards.
     MemoryImageSink sink;
     EXPECT_TRUE(EncodeJPEG(sink, 95, rgba.data(), 400, 300));

@@ -6,4 +6,8 @@ void DrawAdvertSprite()
 {
 }
 
+void DeleteAdvert()
+{
+}
+
 } // namespace AdvertHooks

@@ -6,5 +6,7 @@ namespace AdvertHooks {
 
 /// Draws the house advert sprite on its own when it exists.
 void DrawAdvertSprite();
+/// Deletes the house advert with its sprite and connection.
+void DeleteAdvert();
 
 } // namespace AdvertHooks

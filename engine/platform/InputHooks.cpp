@@ -1,0 +1,13 @@
+#include "engine/platform/InputHooks.h"
+
+namespace InputHooks {
+
+void ZeroKeyArrays()
+{
+}
+
+void ResetForEngine()
+{
+}
+
+} // namespace InputHooks

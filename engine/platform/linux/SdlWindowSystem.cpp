@@ -32,7 +32,15 @@ void SetGLAttributes(bool multisample)
 
 bool cWindowSystem::StartVideo(std::string* error)
 {
-    return SdlStartup::StartSubsystem(SDL_INIT_VIDEO, error);
+    static bool glLibraryLoaded = false;
+    if (!SdlStartup::StartSubsystem(SDL_INIT_VIDEO, error))
+        return false;
+    // SDL unloads the GL library with the last GL window; the engine keeps
+    // it for the process, so that a new window does not reload the driver
+    // and the driver's process-long allocations stay with a loaded library.
+    if (!glLibraryLoaded)
+        glLibraryLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    return true;
 }
 
 WindowSize cWindowSystem::DesktopSize()

@@ -14,11 +14,6 @@ class EngineCommands {
 public:
     EngineCommands() = delete;
 
-    // ---- core: version ----
-    // The engine's version text; returned texts are new arrays the caller
-    // frees with FreeMemory.
-    static const char* GetEngineVersionText();
-
     // ---- core: errors and warnings ----
     // Every failure goes through ReportError with a fixed message. Mode 0
     // records only, 1 reports, any other value reports and stops the

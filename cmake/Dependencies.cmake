@@ -10,7 +10,7 @@ find_package(Fontconfig REQUIRED)
 # Debian's libzxing-dev ships a CMake package config (target ZXing::ZXing).
 find_package(ZXing 1.4...<2.0 REQUIRED CONFIG)
 set(OpenGL_GL_PREFERENCE GLVND)
-find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL GLX)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 if(ZNT_BUILD_TESTS)

@@ -322,9 +322,6 @@ public:
     static int timerNowMs;
 
     // The engine's display fields that the platform start writes.
-    static int deviceWidth, deviceHeight; // render area in pixels
-    static int windowWidth, windowHeight; // what pointer coordinates refer to
-    static float syncPeriod;              // minimum frame period of the limiter
 
     // ---- renderer: OpenGL ----
     // ---- core: engine state, start-up, reset and shut-down ----

@@ -24,11 +24,6 @@ cImageTexture* EngineCommands::defaultFontImageExt = nullptr;
 cSprite2D* EngineCommands::splashSprite = nullptr;
 bool EngineCommands::splashShown = true;
 bool EngineCommands::engineStarted = false;
-int EngineCommands::deviceWidth = 0;
-int EngineCommands::deviceHeight = 0;
-int EngineCommands::windowWidth = 0;
-int EngineCommands::windowHeight = 0;
-float EngineCommands::syncPeriod = EngineState::kDefaultSyncPeriod;
 
 // ---- display ----
 int EngineCommands::virtualWidth = 0;

@@ -10,6 +10,8 @@
 
 void PhysicsWorld2D::CreateWorld()
 {
+    // A second start replaces the world rather than leaking it.
+    DestroyWorld();
     auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY));
     world->SetAllowSleeping(true);
     if (!EngineCommands::destructionListener)

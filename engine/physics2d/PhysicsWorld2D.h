@@ -7,7 +7,7 @@
 class PhysicsWorld2D {
 public:
     /// A new world with the destruction listener attached (the listener is
-    /// made the first time). Any old world must be destroyed first.
+    /// made the first time), replacing any old one.
     static void CreateWorld();
     /// The static body at (0, 0) without fixtures.
     static void CreateGroundBody();

@@ -23,10 +23,37 @@ public:
     // ---- core: small commands (random, sorting, memory, misc) ----
 
     // ---- core: hashes and URL encoding ----
+    // SHA-1 of the text's bytes as 40 upper-case hexadecimal digits.
+    static char* Sha1Hex(const char* text);
+    // SHA-256 and SHA-512 of the text's bytes in lower-case hexadecimal.
+    static char* Sha256Hex(const char* text);
+    static char* Sha512Hex(const char* text);
+    // The device identifier: 40 upper-case hexadecimal digits.
+    static char* GetDeviceIDText();
 
     // ---- core: string commands ----
 
     // ---- core: date and time ----
+    // Unix time (seconds since 1970-01-01, no time zone or leap seconds) to
+    // proleptic Gregorian calendar fields and back. The year getters also
+    // give the 0-based day of the year when dayOfYear is not null; years
+    // beyond the int range are clamped to it.
+    static int GetYearFromUnix(int32_t unixTime, int* dayOfYear = nullptr);
+    static int GetMonthFromUnix(int32_t unixTime);
+    static int GetDaysFromUnix(int32_t unixTime);
+    static int GetHoursFromUnix(int32_t unixTime);
+    static int GetMinutesFromUnix(int32_t unixTime);
+    static int GetSecondsFromUnix(int32_t unixTime);
+    static int32_t GetUnixFromDate(int year, int month, int day, int hours, int minutes, int seconds);
+    static int GetYearFromUnix64(int64_t unixTime, int* dayOfYear = nullptr);
+    static int GetMonthFromUnix64(int64_t unixTime);
+    static int GetDaysFromUnix64(int64_t unixTime);
+    static int GetHoursFromUnix64(int64_t unixTime);
+    static int GetMinutesFromUnix64(int64_t unixTime);
+    static int GetSecondsFromUnix64(int64_t unixTime);
+    static int64_t GetUnixFromDate64(int year, int month, int day, int hours, int minutes, int seconds);
+    // 1 for a leap year, else 0.
+    static int GetLeapYear(int year);
 
     // ---- core: JSON ----
 

@@ -1,0 +1,44 @@
+#include "engine/core/EngineCommands.h"
+
+#include "engine/core/DeviceId.h"
+#include "engine/core/HexDigits.h"
+#include "engine/core/SHA1.h"
+#include "engine/core/Sha256.h"
+#include "engine/core/Sha512.h"
+
+namespace {
+
+void Sha1Digits(const char* text, char out[41])
+{
+    SHA1 sha;
+    sha.AddText(text);
+    uint32_t digest[5];
+    sha.GetDigest(digest);
+    WriteUpperHexWords(digest, 5, out);
+}
+
+} // namespace
+
+char* EngineCommands::Sha1Hex(const char* text)
+{
+    char* out = new char[41];
+    Sha1Digits(text, out);
+    return out;
+}
+
+char* EngineCommands::Sha256Hex(const char* text)
+{
+    return Sha256TextToHex(text);
+}
+
+char* EngineCommands::Sha512Hex(const char* text)
+{
+    return Sha512TextToHex(text);
+}
+
+char* EngineCommands::GetDeviceIDText()
+{
+    char* out = new char[kDeviceIdLength + 1];
+    ComputeDeviceId(out);
+    return out;
+}

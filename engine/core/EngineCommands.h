@@ -28,8 +28,16 @@ public:
     // SHA-256 and SHA-512 of the text's bytes in lower-case hexadecimal.
     static char* Sha256Hex(const char* text);
     static char* Sha512Hex(const char* text);
+    // The same 40 digits of SHA-1 written into destination.
+    static void Sha1HexString(const char* text, Utf8String& destination);
     // The device identifier: 40 upper-case hexadecimal digits.
     static char* GetDeviceIDText();
+    static bool GetDeviceIDTwin(Utf8String& destination);
+    // The engine's percent-encoding: all ASCII punctuation and tab, line
+    // feed, carriage return and space become %XX; the decoder accepts only
+    // upper-case escapes and gives ASCII.
+    static char* UrlEncode(const char* text);
+    static char* UrlDecode(const char* text);
 
     // ---- core: string commands ----
 

@@ -5,6 +5,8 @@
 #include "engine/core/SHA1.h"
 #include "engine/core/Sha256.h"
 #include "engine/core/Sha512.h"
+#include "engine/core/UrlCoding.h"
+#include "engine/core/Utf8String.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ char* EngineCommands::Sha1Hex(const char* text)
     return out;
 }
 
+void EngineCommands::Sha1HexString(const char* text, Utf8String& destination)
+{
+    char digits[41];
+    Sha1Digits(text, digits);
+    destination.SetStrUTF8(digits);
+}
+
 char* EngineCommands::Sha256Hex(const char* text)
 {
     return Sha256TextToHex(text);
@@ -41,4 +50,26 @@ char* EngineCommands::GetDeviceIDText()
     char* out = new char[kDeviceIdLength + 1];
     ComputeDeviceId(out);
     return out;
+}
+
+bool EngineCommands::GetDeviceIDTwin(Utf8String& destination)
+{
+    char id[kDeviceIdLength + 1];
+    ComputeDeviceId(id);
+    destination.SetStrUTF8(id);
+    return true;
+}
+
+char* EngineCommands::UrlEncode(const char* text)
+{
+    Utf8String encoded;
+    UrlEncodeToString(text, encoded);
+    return encoded.TakeBuffer();
+}
+
+char* EngineCommands::UrlDecode(const char* text)
+{
+    Utf8String decoded;
+    UrlDecodeToString(text, decoded);
+    return decoded.TakeBuffer();
 }

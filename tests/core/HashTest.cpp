@@ -5,6 +5,7 @@
 #include "engine/core/SHA1.h"
 #include "engine/core/Sha256.h"
 #include "engine/core/Sha512.h"
+#include "engine/core/Utf8String.h"
 #include "engine/platform/VolumeSerial.h"
 
 #include <algorithm>
@@ -195,6 +196,15 @@ TEST(HashCommands, HashesTheBytesAsPassed)
     EXPECT_EQ(OwnedText(EngineCommands::Sha1Hex("\xE9")).str(), "1599E9FA41EC68C80230491902786BEE889F5BCB");
 }
 
+TEST(HashCommands, Sha1IntoAString)
+{
+    Utf8String destination("previous");
+    EngineCommands::Sha1HexString("abc", destination);
+    EXPECT_STREQ(destination.TextOrEmpty(), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(destination.CharCount(), 40);
+    EXPECT_EQ(destination.ByteLength(), 40);
+}
+
 TEST(Sha1Object, InputAfterTheDigestCorruptsIt)
 {
     SHA1 sha;
@@ -276,6 +286,9 @@ TEST(DeviceId, CommandGivesThisVolumesIdentifierEveryTime)
     EXPECT_EQ(first.str(), expected);
     EXPECT_EQ(first.str(), second.str());
     ASSERT_EQ(first.str().size(), 40u);
+    Utf8String twin;
+    EXPECT_TRUE(EngineCommands::GetDeviceIDTwin(twin));
+    EXPECT_EQ(std::string(twin.TextOrEmpty()), first.str());
     for (char c : first.str()) {
         EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
     }

@@ -22,39 +22,42 @@ bool Utf8Validate(const char* text, int32_t* outCharCount, int32_t byteLimit, in
                   int32_t* outByteLength)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
+    const int64_t endAt = byteLimit < 0 ? INT64_MAX : byteLimit;
+    const int32_t maxChars = charLimit < 0 ? INT32_MAX : charLimit;
     int64_t at = 0;
     int32_t chars = 0;
     bool valid = true;
-    if (p) {
-        while ((byteLimit < 0 || at < byteLimit) && (charLimit < 0 || chars < charLimit)) {
-            const unsigned char c = p[at];
+    while (p && at < endAt && chars < maxChars) {
+        const unsigned char c = p[at];
+        if (c < 0x80) {
             if (c == 0)
                 break;
-            int length;
-            if (c < 0x80)
-                length = 1;
-            else if ((c & 0xE0) == 0xC0)
-                length = 2;
-            else if ((c & 0xF0) == 0xE0)
-                length = 3;
-            else if ((c & 0xF8) == 0xF0)
-                length = 4;
-            else {
-                valid = false;
-                break;
-            }
-            if (byteLimit >= 0 && at + length > byteLimit) {
-                valid = false;
-                break;
-            }
-            // A NUL is not a continuation byte, so this never reads past it.
-            for (int k = 1; k < length && valid; ++k)
-                valid = IsContinuation(p[at + k]);
-            if (!valid)
-                break;
-            at += length;
+            ++at;
             ++chars;
+            continue;
         }
+        int length;
+        if ((c & 0xE0) == 0xC0)
+            length = 2;
+        else if ((c & 0xF0) == 0xE0)
+            length = 3;
+        else if ((c & 0xF8) == 0xF0)
+            length = 4;
+        else {
+            valid = false;
+            break;
+        }
+        if (at + length > endAt) {
+            valid = false;
+            break;
+        }
+        // A NUL is not a continuation byte, so this never reads past it.
+        for (int k = 1; k < length && valid; ++k)
+            valid = IsContinuation(p[at + k]);
+        if (!valid)
+            break;
+        at += length;
+        ++chars;
     }
     if (outCharCount)
         *outCharCount = chars;

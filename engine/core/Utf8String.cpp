@@ -231,6 +231,16 @@ void Utf8String::PrependChecked(const char* bytes, int32_t length, int32_t chars
     ResetCache();
 }
 
+void Utf8String::AdoptBuffer(char* buffer, int64_t bufferSize, int32_t length, int32_t chars)
+{
+    delete[] text;
+    text = buffer;
+    capacity = static_cast<int32_t>(bufferSize);
+    byteLength = length;
+    charCount = chars;
+    ResetCache();
+}
+
 void Utf8String::StorePosition(int32_t index, int32_t offset, bool resetOtherwise)
 {
     if (index >= kCacheFirstIndex && index <= kCacheLastIndex && index < charCount - kCacheTailGap &&
@@ -582,8 +592,7 @@ int32_t Utf8String::ByteOffsetOfCharCached(int32_t index)
     if (index < 0)
         index = 0;
     const int32_t offset = ByteOffsetOfChar(index);
-    if (!IsAscii())
-        StorePosition(index, offset, false);
+    StorePosition(index, offset, false);
     return offset;
 }
 

@@ -109,6 +109,77 @@ public:
     /// Leading number (atof rules).
     float ToFloat() const;
 
+    // ---- comparing (-1, 0, 1; never set sorts first, a null text first) ----
+    /// Byte-wise, which is code-point order.
+    int32_t CompareTo(const Utf8String& other) const;
+    int32_t CompareTo(const char* other) const;
+    /// The first n characters, compared as bytes.
+    int32_t CompareToN(const Utf8String& other, int32_t n) const;
+    int32_t CompareToN(const char* other, int32_t n) const;
+    /// Ignoring case by full case folding (U+00DF equals "ss").
+    int32_t CompareCaseTo(const Utf8String& other) const;
+    int32_t CompareCaseTo(const char* other) const;
+    /// The same, stopping equal once either side has used n characters.
+    int32_t CompareCaseToN(const Utf8String& other, int32_t n) const;
+    int32_t CompareCaseToN(const char* other, int32_t n) const;
+
+    // ---- case ----
+    /// Full upper case (U+00DF becomes "SS"); characters that do not decode
+    /// are dropped.
+    Utf8String& Upper();
+    /// Simple lower case; characters that do not decode are dropped.
+    Utf8String& Lower();
+
+    // ---- searching and counting (character indexes; -1 when none) ----
+    int32_t Find(uint32_t codePoint) const;
+    int32_t RevFind(uint32_t codePoint) const;
+    /// First occurrence at or after start (negative start: 0).
+    int32_t FindStr(const char* find, bool ignoreCase = false, int32_t start = 0);
+    /// Last occurrence beginning at or before start (negative or past the
+    /// end: the last character).
+    int32_t RevFindStr(const char* find, bool ignoreCase = false, int32_t start = -1);
+    /// Occurrences beginning at or after start, overlapping ones included.
+    int32_t CountStr(const char* find, bool ignoreCase = false, int32_t start = 0);
+    int32_t CountChar(uint32_t codePoint) const;
+
+    // ---- editing ----
+    /// Replaces occurrences left to right without overlap, at most maxCount
+    /// (negative: all). A result above UTF8_MAX_BYTES leaves the string as
+    /// it was.
+    Utf8String& ReplaceStr(const char* find, const char* replacement, int32_t maxCount = -1);
+    /// Replaces every character equal to codePoint; a replacement of 0 ends
+    /// the text at the first occurrence.
+    Utf8String& ReplaceChar(uint32_t codePoint, uint32_t replacement);
+    /// Removes every character found in the set.
+    Utf8String& Strip(const char* set);
+    Utf8String& StripChar(uint32_t codePoint);
+    Utf8String& StripNonAscii();
+    /// Removes characters of the set from both ends.
+    Utf8String& Trim(const char* set);
+    /// Cuts the text just before the last character equal to codePoint.
+    Utf8String& TruncAtLast(uint32_t codePoint);
+    /// Writes length characters from start (negative length: to the end) into
+    /// out; out may be this string.
+    void SubString(Utf8String& out, int32_t start, int32_t length = -1);
+    /// Scrambles the bytes with a key; a second call with the same key gives
+    /// the text back. Works over the byte length (the result may hold NULs);
+    /// bytes that are or would become 0xFF are left alone.
+    Utf8String& XorBytes(uint8_t key);
+
+    // ---- tokens, fields and splitting ----
+    /// Runs of characters not in the delimiter set.
+    int32_t CountTokens(const char* delimiters) const;
+    /// Token n (from 1) into out; returns its byte length, 0 when none.
+    int32_t GetToken(const char* delimiters, int32_t n, Utf8String& out) const;
+    /// Token n as a new array (delete[]); an empty text when none.
+    char* GetTokenCopy(const char* delimiters, int32_t n) const;
+    /// Fields between single delimiters, empty ones included.
+    int32_t CountFields(int32_t delimiter) const;
+    void GetField(int32_t delimiter, int32_t n, Utf8String& out) const;
+    /// One new string per field in *out (delete[]); empty fields stay never
+    /// set. Returns the count; an empty string gives 0 and no array.
+    int32_t Split(int32_t delimiter, Utf8String** out) const;
+
 private:
     static const char kEmptyText[1];
 
@@ -127,6 +198,8 @@ private:
     void AssignChecked(const char* bytes, int32_t length, int32_t chars);
     void AppendChecked(const char* bytes, int32_t length, int32_t chars);
     void PrependChecked(const char* bytes, int32_t length, int32_t chars);
+    /// Replaces the buffer with one built elsewhere (new[], NUL-terminated).
+    void AdoptBuffer(char* buffer, int64_t bufferSize, int32_t length, int32_t chars);
 
     char* text = nullptr;
     int32_t charCount = 0;

@@ -257,4 +257,76 @@ TEST_P(Utf8StringRandomEdits, CountsAndOffsetsMatchARecount)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Utf8StringRandomEdits, testing::Range(1u, 25u));
 
+// The character operations that rewrite text (replace, strip, trim, case,
+// cutting) checked by recount alone: whatever they produce, the counts,
+// offsets and cache must describe the bytes.
+void CheckByRecount(Utf8String& s, Generator& gen, const std::string& step)
+{
+    SCOPED_TRACE(step);
+    ASSERT_EQ(s.ByteLength(), static_cast<int32_t>(std::strlen(s.TextOrEmpty())));
+    int32_t chars = -1;
+    ASSERT_TRUE(Utf8Validate(s.TextOrEmpty(), &chars));
+    ASSERT_EQ(s.CharCount(), chars);
+    const std::vector<int32_t> offsets = LeadOffsets(s);
+    ASSERT_EQ(static_cast<int32_t>(offsets.size()), s.CharCount());
+    if (!s.IsNeverSet()) {
+        ASSERT_GE(s.Capacity(), s.ByteLength() + 1);
+    }
+    if (s.CachedCharIndex() != 0) {
+        ASSERT_LT(s.CachedCharIndex(), s.CharCount());
+        ASSERT_EQ(s.CachedByteOffset(), offsets[s.CachedCharIndex()]);
+    }
+    for (int k = 0; k < 8 && !offsets.empty(); ++k) {
+        const int32_t i = gen.Range(0, static_cast<int>(offsets.size()) - 1);
+        ASSERT_EQ(s.ByteOffsetOfChar(i), offsets[i]) << i;
+        ASSERT_EQ(s.ByteOffsetOfCharCached(i), offsets[i]) << i;
+    }
+}
+
+class Utf8StringRandomRewrites : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(Utf8StringRandomRewrites, CountsAndOffsetsMatchARecount)
+{
+    Generator gen(GetParam());
+    Utf8String s;
+    // A small alphabet, so that searches and sets find something.
+    const char* fragments[] = {"a", "b", "S", "\xC3\x9F", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", ",", " ",
+                            "\xCE\x90"};
+    auto fragment = [&] { return std::string(fragments[gen.Range(0, 9)]); };
+    auto phrase = [&](int most) {
+        std::string out;
+        for (int i = gen.Range(0, most); i > 0; --i)
+            out += fragment();
+        return out;
+    };
+    auto codePoint = [&] {
+        const std::string p = fragment();
+        return static_cast<uint32_t>(Utf8DecodeChar(p.c_str()));
+    };
+    for (int step = 0; step < 500; ++step) {
+        const int op = gen.Range(0, 13);
+        switch (op) {
+        case 0: s.SetStr(phrase(30).c_str()); break;
+        case 1: s.Append(phrase(10).c_str()); break;
+        case 2: s.ReplaceStr(phrase(2).c_str(), phrase(3).c_str(), gen.Range(-1, 3)); break;
+        case 3: s.ReplaceChar(codePoint(), gen.Range(0, 4) == 0 ? 0 : codePoint()); break;
+        case 4: s.Strip(phrase(2).c_str()); break;
+        case 5: s.StripChar(codePoint()); break;
+        case 6: s.Trim(phrase(2).c_str()); break;
+        case 7: s.Upper(); break;
+        case 8: s.Lower(); break;
+        case 9: s.TruncAtLast(codePoint()); break;
+        case 10: s.SubString(s, gen.Range(-1, 5), gen.Range(-1, 20)); break;
+        case 11: s.InsertUnicodeAt(gen.Range(0, 40), codePoint()); break;
+        case 12: s.StripNonAscii(); break;
+        default: s.FindStr(phrase(2).c_str(), gen.Range(0, 1) == 1, gen.Range(-1, 10)); break;
+        }
+        CheckByRecount(s, gen, "step " + std::to_string(step) + " op " + std::to_string(op));
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Utf8StringRandomRewrites, testing::Range(1u, 25u));
+
 }  // namespace

@@ -120,6 +120,49 @@ public:
     static char* UrlDecode(const char* text);
 
     // ---- core: string commands ----
+    // Text results are new char arrays the caller frees with FreeMemory (an
+    // empty text when there is nothing to return). Positions and counts are
+    // in characters, positions 1-based; null texts count as empty unless
+    // noted.
+    static char* IntToBinaryString(int value);
+    static char* IntToHexString(int value);
+    // Base64 of the text's bytes exactly as passed.
+    static char* StringToBase64(const char* text);
+    // Base64 of the bytes spelled by the text's pairs of hexadecimal digits.
+    static char* HexToBase64(const char* hex);
+    static int StringToInt(const char* text);
+    static int StringToIntBase(const char* text, int base);
+    static float StringToFloat(const char* text);
+    static char* LeftString(const char* text, int count);
+    static char* RightString(const char* text, int count);
+    // Reports an error for position 0.
+    static char* Mid(const char* text, int position, int length);
+    // Code point of the first character; -1 when it does not decode.
+    static int FirstCharCode(const char* text);
+    static int StringCharCount(const char* text);
+    static int StringByteLength(const char* text);
+    static char* UnicodeToString(int codePoint);
+    static char* StringToLower(const char* text);
+    static char* StringToUpper(const char* text);
+    static char* SpacesString(int count);
+    static int CountSubString(const char* text, const char* find);
+    static int CountSubStringEx(const char* text, const char* find, int ignoreCase, int start);
+    // 1-based position of the occurrence, 0 when there is none.
+    static int FindSubString(const char* text, const char* find);
+    static int FindSubStringEx(const char* text, const char* find, int ignoreCase, int start);
+    static int FindSubStringReverse(const char* text, const char* find);
+    static int FindSubStringReverseEx(const char* text, const char* find, int ignoreCase, int start);
+    // 1 when equal, else 0.
+    static int CompareStrings(const char* a, const char* b);
+    static int CompareStringsEx(const char* a, const char* b, int ignoreCase, int count);
+    static char* ReplaceString(const char* text, const char* find, const char* replacement, int maxCount);
+    static char* StripString(const char* text, const char* characters);
+    static char* TrimString(const char* text, const char* characters);
+    static char* TruncateString(const char* text, const char* character);
+    static int CountStringTokens(const char* text, const char* delimiters);
+    static char* GetStringToken(const char* text, const char* delimiters, int n);
+    static int CountStringFields(const char* text, const char* delimiter);
+    static char* GetStringField(const char* text, const char* delimiter, int n);
 
     // ---- core: date and time ----
     // Unix time (seconds since 1970-01-01, no time zone or leap seconds) to

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -15,6 +16,11 @@ struct UnixFields {
     int64_t time;
     int year, month, day, hours, minutes, seconds, dayOfYear;
 };
+
+void PrintTo(const UnixFields& f, std::ostream* os)
+{
+    *os << "time " << f.time;
+}
 
 const UnixFields kFields[] = {
     {0, 1970, 1, 1, 0, 0, 0, 0},
@@ -94,6 +100,11 @@ struct DateToUnix {
     int64_t time64;
     int32_t time32;
 };
+
+void PrintTo(const DateToUnix& d, std::ostream* os)
+{
+    *os << d.year << "-" << d.month << "-" << d.day << " " << d.hours << ":" << d.minutes << ":" << d.seconds;
+}
 
 const DateToUnix kDates[] = {
     {1970, 1, 1, 0, 0, 0, 0, 0},

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct HashVector {
     const char* sha256;  // lower case
     const char* sha512;  // lower case
 };
+
+void PrintTo(const HashVector& v, std::ostream* os)
+{
+    *os << v.message.size() << " bytes";
+}
 
 std::string Repeat(char c, size_t n)
 {

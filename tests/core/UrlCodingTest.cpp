@@ -11,7 +11,7 @@ namespace {
 std::string Take(char* text)
 {
     std::string copy = text;
-    delete[] text;
+    EngineCommands::FreeMemory(text);
     return copy;
 }
 
@@ -89,11 +89,11 @@ TEST(UrlCoding, NullTextGivesAnEmptyArray)
     char* encoded = EngineCommands::UrlEncode(nullptr);
     ASSERT_NE(encoded, nullptr);
     EXPECT_STREQ(encoded, "");
-    delete[] encoded;
+    EngineCommands::FreeMemory(encoded);
     char* decoded = EngineCommands::UrlDecode(nullptr);
     ASSERT_NE(decoded, nullptr);
     EXPECT_STREQ(decoded, "");
-    delete[] decoded;
+    EngineCommands::FreeMemory(decoded);
 }
 
 } // namespace

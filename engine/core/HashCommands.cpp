@@ -52,12 +52,17 @@ char* EngineCommands::GetDeviceIDText()
     return out;
 }
 
-bool EngineCommands::GetDeviceIDTwin(Utf8String& destination)
+bool EngineCommands::GetDeviceID(Utf8String& out)
 {
     char id[kDeviceIdLength + 1];
     ComputeDeviceId(id);
-    destination.SetStrUTF8(id);
+    out.SetStrUTF8(id);
     return true;
+}
+
+bool EngineCommands::GetDeviceIDTwin(Utf8String& destination)
+{
+    return GetDeviceID(destination);
 }
 
 char* EngineCommands::UrlEncode(const char* text)

@@ -295,6 +295,9 @@ TEST(DeviceId, CommandGivesThisVolumesIdentifierEveryTime)
     Utf8String twin;
     EXPECT_TRUE(EngineCommands::GetDeviceIDTwin(twin));
     EXPECT_EQ(std::string(twin.TextOrEmpty()), first.str());
+    Utf8String platform("previous");
+    EXPECT_TRUE(EngineCommands::GetDeviceID(platform));
+    EXPECT_EQ(std::string(platform.TextOrEmpty()), first.str());
     for (char c : first.str()) {
         EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << c;
     }

@@ -98,10 +98,88 @@ public:
     static int WriteIntegersIfMissing(const char* path, int count, const int* values);
 
     // ---- core: hashes and URL encoding ----
+    // SHA-1 of the text's bytes as 40 upper-case hexadecimal digits.
+    static char* Sha1Hex(const char* text);
+    // SHA-256 and SHA-512 of the text's bytes in lower-case hexadecimal.
+    static char* Sha256Hex(const char* text);
+    static char* Sha512Hex(const char* text);
+    // The same 40 digits of SHA-1 written into destination.
+    static void Sha1HexString(const char* text, Utf8String& destination);
+    // The device identifier: 40 upper-case hexadecimal digits.
+    static char* GetDeviceIDText();
+    static bool GetDeviceIDTwin(Utf8String& destination);
+    // The engine's percent-encoding: all ASCII punctuation and tab, line
+    // feed, carriage return and space become %XX; the decoder accepts only
+    // upper-case escapes and gives ASCII.
+    static char* UrlEncode(const char* text);
+    static char* UrlDecode(const char* text);
 
     // ---- core: string commands ----
+    // Text results are new char arrays the caller frees with FreeMemory (an
+    // empty text when there is nothing to return). Positions and counts are
+    // in characters, positions 1-based; null texts count as empty unless
+    // noted.
+    static char* IntToBinaryString(int value);
+    static char* IntToHexString(int value);
+    // Base64 of the text's bytes exactly as passed.
+    static char* StringToBase64(const char* text);
+    // Base64 of the bytes spelled by the text's pairs of hexadecimal digits.
+    static char* HexToBase64(const char* hex);
+    static int StringToInt(const char* text);
+    static int StringToIntBase(const char* text, int base);
+    static float StringToFloat(const char* text);
+    static char* LeftString(const char* text, int count);
+    static char* RightString(const char* text, int count);
+    // Reports an error for position 0.
+    static char* Mid(const char* text, int position, int length);
+    // Code point of the first character; -1 when it does not decode.
+    static int FirstCharCode(const char* text);
+    static int StringCharCount(const char* text);
+    static int StringByteLength(const char* text);
+    static char* UnicodeToString(int codePoint);
+    static char* StringToLower(const char* text);
+    static char* StringToUpper(const char* text);
+    static char* SpacesString(int count);
+    static int CountSubString(const char* text, const char* find);
+    static int CountSubStringEx(const char* text, const char* find, int ignoreCase, int start);
+    // 1-based position of the occurrence, 0 when there is none.
+    static int FindSubString(const char* text, const char* find);
+    static int FindSubStringEx(const char* text, const char* find, int ignoreCase, int start);
+    static int FindSubStringReverse(const char* text, const char* find);
+    static int FindSubStringReverseEx(const char* text, const char* find, int ignoreCase, int start);
+    // 1 when equal, else 0.
+    static int CompareStrings(const char* a, const char* b);
+    static int CompareStringsEx(const char* a, const char* b, int ignoreCase, int count);
+    static char* ReplaceString(const char* text, const char* find, const char* replacement, int maxCount);
+    static char* StripString(const char* text, const char* characters);
+    static char* TrimString(const char* text, const char* characters);
+    static char* TruncateString(const char* text, const char* character);
+    static int CountStringTokens(const char* text, const char* delimiters);
+    static char* GetStringToken(const char* text, const char* delimiters, int n);
+    static int CountStringFields(const char* text, const char* delimiter);
+    static char* GetStringField(const char* text, const char* delimiter, int n);
 
     // ---- core: date and time ----
+    // Unix time (seconds since 1970-01-01, no time zone or leap seconds) to
+    // proleptic Gregorian calendar fields and back. The year getters also
+    // give the 0-based day of the year when dayOfYear is not null; years
+    // beyond the int range are clamped to it.
+    static int GetYearFromUnix(int32_t unixTime, int* dayOfYear = nullptr);
+    static int GetMonthFromUnix(int32_t unixTime);
+    static int GetDaysFromUnix(int32_t unixTime);
+    static int GetHoursFromUnix(int32_t unixTime);
+    static int GetMinutesFromUnix(int32_t unixTime);
+    static int GetSecondsFromUnix(int32_t unixTime);
+    static int32_t GetUnixFromDate(int year, int month, int day, int hours, int minutes, int seconds);
+    static int GetYearFromUnix64(int64_t unixTime, int* dayOfYear = nullptr);
+    static int GetMonthFromUnix64(int64_t unixTime);
+    static int GetDaysFromUnix64(int64_t unixTime);
+    static int GetHoursFromUnix64(int64_t unixTime);
+    static int GetMinutesFromUnix64(int64_t unixTime);
+    static int GetSecondsFromUnix64(int64_t unixTime);
+    static int64_t GetUnixFromDate64(int year, int month, int day, int hours, int minutes, int seconds);
+    // 1 for a leap year, else 0.
+    static int GetLeapYear(int year);
 
     // ---- core: JSON ----
 

@@ -229,7 +229,7 @@ std::optional<Simplified> Simplify(std::string_view path)
     return Simplified{out, false};
 }
 
-std::optional<Simplified> Join(std::string_view first, std::string_view second)
+std::string JoinText(std::string_view first, std::string_view second)
 {
     std::string a(first), b(second);
     ToForwardSlashes(a);
@@ -240,7 +240,19 @@ std::optional<Simplified> Join(std::string_view first, std::string_view second)
         if (b.empty() || b.front() != '/') a.push_back('/');
         a.append(b);
     }
-    return Simplify(a);
+    return a;
+}
+
+std::optional<Simplified> Join(std::string_view first, std::string_view second)
+{
+    return Simplify(JoinText(first, second));
+}
+
+bool IsContainedEntryName(std::string_view name)
+{
+    if (name.empty() || IsSeparator(name.front()) || HasRawPrefix(name)) return false;
+    if (name.size() >= 2 && name[1] == ':') return false;
+    return !HasParentComponent(name);
 }
 
 CreationPlan PlanFolderCreation(std::string_view path)

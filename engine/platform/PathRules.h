@@ -61,8 +61,15 @@ struct Simplified {
 // prefix is kept. ".." at the root of an absolute path is dropped; a
 // relative path keeps the ".." it cannot resolve.
 std::optional<Simplified> Simplify(std::string_view path);
-// Joins two paths with one '/' between them, then simplifies.
+// Joins two paths with one '/' between them ('\' become '/').
+std::string JoinText(std::string_view first, std::string_view second);
+// JoinText, then Simplify.
 std::optional<Simplified> Join(std::string_view first, std::string_view second);
+
+// An archive entry name that stays inside the folder it is extracted to:
+// not empty, no leading separator, no drive letter, no "raw:" prefix and no
+// ".." component (either separator counts).
+bool IsContainedEntryName(std::string_view name);
 
 struct CreationPlan {
     enum class Problem { None, NotAbsolute, EmptyFolderName } problem = Problem::None;

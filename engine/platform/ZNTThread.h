@@ -45,12 +45,14 @@ public:
 protected:
     // Stop, then wait for the thread: what a derived destructor calls first.
     void StopAndJoin();
+    // The new thread's entry: Run, unless a stop came first; clears running
+    // either way. Its result is the thread's exit code.
+    static uint32_t ThreadEntry(ZNTThread* object);
 
 private:
     void BeginThread();
     void SignalStop();
     void WarnForcedTerminate();
-    static uint32_t ThreadEntry(ZNTThread* object);
 
     std::thread thread;
     std::atomic<uint32_t> threadID{0};

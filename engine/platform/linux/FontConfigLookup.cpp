@@ -27,13 +27,17 @@ bool HasString(FcPattern* font, const char* object, const std::string& wanted)
     return false;
 }
 
+// Upright, book or regular weight, normal width.
 bool IsRegularFace(FcPattern* font)
 {
     int weight = 0;
     int slant = 0;
-    return FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) == FcResultMatch &&
-           FcPatternGetInteger(font, FC_SLANT, 0, &slant) == FcResultMatch &&
-           slant == FC_SLANT_ROMAN && weight == FC_WEIGHT_REGULAR;
+    int width = FC_WIDTH_NORMAL;
+    if (FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) != FcResultMatch) return false;
+    if (FcPatternGetInteger(font, FC_SLANT, 0, &slant) != FcResultMatch) return false;
+    FcPatternGetInteger(font, FC_WIDTH, 0, &width);
+    return slant == FC_SLANT_ROMAN && width == FC_WIDTH_NORMAL && weight >= FC_WEIGHT_BOOK &&
+           weight <= FC_WEIGHT_REGULAR;
 }
 
 std::optional<std::string> FileOf(FcPattern* font)
@@ -51,7 +55,7 @@ std::optional<std::string> FindFontFile(const std::string& faceName)
 
     std::unique_ptr<FcPattern, PatternFree> pattern(FcPatternCreate());
     std::unique_ptr<FcObjectSet, ObjectSetFree> objects(FcObjectSetBuild(
-        FC_FULLNAME, FC_FAMILY, FC_FILE, FC_WEIGHT, FC_SLANT, static_cast<char*>(nullptr)));
+        FC_FULLNAME, FC_FAMILY, FC_FILE, FC_WEIGHT, FC_SLANT, FC_WIDTH, static_cast<char*>(nullptr)));
     if (!pattern || !objects) return std::nullopt;
     std::unique_ptr<FcFontSet, FontSetFree> fonts(
         FcFontList(nullptr, pattern.get(), objects.get()));
@@ -61,8 +65,8 @@ std::optional<std::string> FindFontFile(const std::string& faceName)
     for (int i = 0; i < fonts->nfont; ++i) {
         FcPattern* font = fonts->fonts[i];
         if (HasString(font, FC_FULLNAME, faceName)) return FileOf(font);
-        if (HasString(font, FC_FAMILY, faceName) && (!familyMatch || IsRegularFace(font))) {
-            if (!familyMatch || !IsRegularFace(familyMatch)) familyMatch = font;
+        if (HasString(font, FC_FAMILY, faceName)) {
+            if (!familyMatch || (!IsRegularFace(familyMatch) && IsRegularFace(font))) familyMatch = font;
         }
     }
     if (familyMatch) return FileOf(familyMatch);

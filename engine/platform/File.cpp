@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr size_t kFirstChunk = 256;
-
 bool IsCrOrLf(char c) { return c == '\r' || c == '\n'; }
 
 std::string WriteFolderForm(const char* name)
@@ -324,38 +322,22 @@ int32_t cFile::ReadData(void* buffer, uint32_t count)
     return static_cast<int32_t>(got);
 }
 
-// Reads in growing chunks up to the terminator, then seeks back to just past
-// it, instead of reading byte by byte. The loop ends at the end of the file
-// and also on a read error (a read error never sets the end-of-file flag).
+// Reads straight out of the stream's buffer up to the terminator and leaves
+// the stream just past it; no byte-by-byte reads, no seeking back. A read
+// error ends the text like the end of the file does.
 int32_t cFile::ReadUntil(char terminator, Utf8String& out)
 {
-    size_t capacity = kFirstChunk;
-    std::vector<char> buffer(capacity + 1);
-    size_t kept = 0;
-    for (;;) {
-        const long chunkStart = std::ftell(stream);
-        const size_t wanted = capacity - kept;
-        const size_t got = std::fread(buffer.data() + kept, 1, wanted, stream);
-        const void* found = got ? std::memchr(buffer.data() + kept, terminator, got) : nullptr;
-        if (found) {
-            size_t end = static_cast<const char*>(found) - buffer.data();
-            std::fseek(stream, chunkStart + static_cast<long>(end - kept) + 1, SEEK_SET);
-            kept = end;
-            break;
-        }
-        kept += got;
-        if (got < wanted) break;
-        capacity = capacity * 3 / 2;
-        buffer.resize(capacity + 1);
-    }
-
+    size_t end = PosixFiles::ReadDelimited(stream, static_cast<unsigned char>(terminator), textBuffer);
+    if (end == 0) return 0;
+    char* text = textBuffer.data;
     size_t begin = 0;
     if (terminator == '\n') {
-        while (kept > begin && IsCrOrLf(buffer[kept - 1])) --kept;
-        while (begin < kept && IsCrOrLf(buffer[begin])) ++begin;
+        while (end > begin && IsCrOrLf(text[end - 1])) --end;
+        while (begin < end && IsCrOrLf(text[begin])) ++begin;
+        text[end] = 0;
     }
-    buffer[kept] = 0;
-    out.SetStr(buffer.data() + begin);
+    // Assigned as C text: bytes that are not UTF-8 are taken as Windows-1252.
+    out.SetStr(text + begin);
     return out.ByteLength();
 }
 

@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/platform/linux/PosixFiles.h"
+
 class Utf8String;
 
 class cFile {
@@ -80,4 +82,5 @@ private:
 
     FILE* stream = nullptr;
     int32_t mode = kRead;
+    PosixFiles::LineBuffer textBuffer;  // reused by the string reads
 };

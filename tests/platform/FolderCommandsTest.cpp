@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/core/IdRegistry.h"
 #include "engine/core/Utf8String.h"
 #include "engine/platform/File.h"
 #include "tests/platform/PlatformFolders.h"
@@ -84,7 +85,7 @@ TEST_F(FolderCommands, WriteNamesNeverLeaveTheWriteFolder)
 {
     E::SetFolder("media");
     const std::string outside = fs::path(WriteFolder()).parent_path().parent_path().string();
-    const std::set<fs::path> before(fs::directory_iterator(outside), fs::directory_iterator());
+    const std::set<fs::path> before{fs::directory_iterator(outside), fs::directory_iterator()};
 
     cFile file;
     ASSERT_TRUE(file.OpenToWrite("../x.txt"));
@@ -104,7 +105,7 @@ TEST_F(FolderCommands, WriteNamesNeverLeaveTheWriteFolder)
     for (const char* name : {"..", "/..", "x/..", "../", "..\\", "a/b/../../.."}) {
         EXPECT_FALSE(file.OpenToWrite(name)) << name;
     }
-    const std::set<fs::path> after(fs::directory_iterator(outside), fs::directory_iterator());
+    const std::set<fs::path> after{fs::directory_iterator(outside), fs::directory_iterator()};
     EXPECT_EQ(before, after);
 
     // Reading a climbing name finds nothing.

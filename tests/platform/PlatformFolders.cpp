@@ -25,6 +25,7 @@ void PlatformFolders::SetUp()
 {
     const std::string root = TestRoot();
     ASSERT_FALSE(root.empty());
+    startDirectory = fs::current_path().string();
     fs::remove_all(root + "/app");
     fs::remove_all(root + "/scratch");
     fs::remove_all(root + "/home/.local/share/ZNTApps");
@@ -53,6 +54,7 @@ void PlatformFolders::TearDown()
     EngineCommands::SetErrorCallback(nullptr);
     EngineCommands::SetWarningCallback(nullptr);
     SystemFolders::OverrideExecutablePath("");
+    fs::current_path(startDirectory);
 }
 
 std::string PlatformFolders::ReadFolder() const

@@ -36,6 +36,9 @@ protected:
     std::vector<std::string> TakeWarnings();
     std::string LastError() const;
     bool NoErrors() const;
+
+private:
+    std::string startDirectory;  // restored after a test that changes it
 };
 
 }  // namespace zntest

@@ -162,20 +162,47 @@ TEST(ZNTThread, ARunThatEndsByItselfCanBeStartedAgain)
     EXPECT_EQ(thread.runs.load(), 2);
 }
 
+// Holds Run in the stopping state until the test opens the gate.
+class GatedThread : public ZNTThread {
+public:
+    ~GatedThread() override
+    {
+        gate.Set();
+        StopAndJoin();
+    }
+    uint32_t Run() override
+    {
+        runs.fetch_add(1);
+        started.Set();
+        while (!IsStopRequested()) SleepUntilStopped(1000);
+        stopping.Set();
+        gate.WaitForever();
+        return 0;
+    }
+    std::atomic<int> runs{0};
+    cThreadEvent started, stopping, gate;
+};
+
 TEST(ZNTThread, StartDuringStoppingDoesNothingUntilTheThreadEnds)
 {
-    SleepyThread thread(1000);
+    GatedThread thread;
     thread.Start();
-    ASSERT_TRUE(thread.sleeping.Wait(5000));
+    ASSERT_TRUE(thread.started.Wait(5000));
     thread.Stop();
-    thread.Start();  // may find it still running: then nothing happens
+    ASSERT_TRUE(thread.stopping.Wait(5000));
+    thread.Start();  // still running: nothing happens
+    EXPECT_TRUE(thread.IsRunning());
+    thread.gate.Set();
     thread.WaitForExit();
+    EXPECT_EQ(thread.runs.load(), 1);
+    EXPECT_FALSE(thread.IsRunning());
+
     thread.Start();  // ended now: a fresh run
-    ASSERT_TRUE(thread.sleeping.Wait(5000));
+    ASSERT_TRUE(thread.started.Wait(5000));
+    EXPECT_EQ(thread.runs.load(), 2);
     thread.Stop();
+    thread.gate.Set();
     thread.WaitForExit();
-    EXPECT_GE(thread.runs.load(), 2);
-    EXPECT_LE(thread.runs.load(), 3);
 }
 
 // A derived class whose Run works on its own members: its destructor stops

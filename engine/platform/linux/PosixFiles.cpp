@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,24 @@ bool IsRegularFile(FILE* stream)
 {
     struct stat info;
     return stream && fstat(fileno(stream), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+LineBuffer::~LineBuffer()
+{
+    std::free(data);
+}
+
+size_t ReadDelimited(FILE* stream, int delimiter, LineBuffer& buffer)
+{
+    const ssize_t length = getdelim(&buffer.data, &buffer.capacity, delimiter, stream);
+    if (length <= 0) {
+        if (buffer.data) buffer.data[0] = 0;
+        return 0;
+    }
+    size_t kept = static_cast<size_t>(length);
+    if (buffer.data[kept - 1] == static_cast<char>(delimiter)) --kept;
+    buffer.data[kept] = 0;
+    return kept;
 }
 
 bool CreateFolder(const char* path)

@@ -20,6 +20,24 @@ bool IsReadableFile(const char* path);
 // True when an open stream is a regular file (not a folder or a device).
 bool IsRegularFile(FILE* stream);
 
+// A buffer that grows as ReadDelimited needs it; reused between reads.
+class LineBuffer {
+public:
+    LineBuffer() = default;
+    ~LineBuffer();
+    LineBuffer(const LineBuffer&) = delete;
+    LineBuffer& operator=(const LineBuffer&) = delete;
+
+    char* data = nullptr;
+    size_t capacity = 0;
+};
+
+// Reads up to and including the next delimiter (or to the end of the
+// file) straight from the stream's buffer, leaving the stream just past the
+// delimiter. The bytes, without the delimiter, are in buffer.data followed
+// by a NUL; the result is their count (0 when nothing could be read).
+size_t ReadDelimited(FILE* stream, int delimiter, LineBuffer& buffer);
+
 bool CreateFolder(const char* path);       // one folder
 bool RemoveEmptyFolder(const char* path);  // refuses anything but a folder
 bool DeleteFile(const char* path);         // refuses folders

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 class Utf8String;
+template <class T> class IdRegistry;
 
 class EngineCommands {
 public:
@@ -20,8 +21,87 @@ public:
     static const char* GetEngineVersionText();
 
     // ---- core: errors and warnings ----
+    // Every failure goes through ReportError with a fixed message. Mode 0
+    // records only, 1 reports, any other value reports and stops the
+    // command by throwing int 1 (on the host thread only; see
+    // engine/core/ErrorReporter.h).
+    using MessageCallback = void (*)(const char* text);
+    using HostCallback = void (*)(const char* name, const char* value);
+    static void ReportError(const Utf8String& message);
+    static void ReportErrorText(const char* message);
+    static void ReportWarning(const Utf8String& message);
+    static void SetErrorReportMode(int mode);
+    /// Copies the last message; returns its byte length.
+    static int GetLastErrorMessage(Utf8String& destination);
+    /// The last message as a new array (just the NUL when there is none).
+    static char* GetLastErrorMessageCopy();
+    /// 1 when an error was reported since the last call, else 0.
+    static int GetErrorOccurred();
+    static void SetWarningCallback(MessageCallback callback);
+    static void SetErrorCallback(MessageCallback callback);
+    static void SetHostCallback(HostCallback callback);
+    static void CallHostCallback(const char* name, const char* value);
+    /// A modal box titled "Message" through the host's message-box provider.
+    static void ShowMessageBox(const char* text);
 
     // ---- core: small commands (random, sorting, memory, misc) ----
+    // Random numbers: a linear congruential generator (16-bit results) and
+    // MT19937 (32-bit results).
+    static void SetRandomSeed(std::uint32_t seed);
+    static std::uint32_t Random();
+    static std::uint32_t RandomRange(std::uint32_t from, std::uint32_t to);
+    static std::int32_t RandomSign(std::int32_t value);
+    static void SeedMersenneTwister(std::uint32_t seed);
+    static std::uint32_t MersenneRandom();
+    static std::int32_t MersenneRandomRange(std::int32_t a, std::int32_t b);
+
+    // Sort keys (RadixSortPairs and FlipSignBit: engine/core/RadixSort.h).
+    static std::int32_t UnflipSignBit(std::uint32_t key);
+    static std::uint32_t FloatToSortKey(std::uint32_t floatBits);
+    static std::uint32_t SortKeyToFloat(std::uint32_t key);
+
+    // Angles and the machine.
+    static float GetDirectionAngle(float x, float y);
+    static float GetDirectionAngleRad(float x, float y);
+    static int GetNumProcessorsCached();
+    /// A new byte array of that size, null for a size of 0 or below; free
+    /// it with FreeMemory.
+    static char* AllocMemory(int size);
+    /// Frees an array that an engine command returned; null is ignored.
+    static void FreeMemory(void* memory);
+
+    // Frame statistics, filled by the frame step.
+    static float GetFPS();
+    static int GetPolygonsDrawn();
+    static int GetShadowPolygonsDrawn();
+    static int GetVerticesProcessed();
+
+    // Defaults for the print text and for new images.
+    static void SetTrueTypeDefaultFonts(int mode);
+    static void SetGenerateMipmaps(int generate);
+    static std::uint32_t SetDefaultMagFilter(std::uint32_t filter);
+    static std::uint32_t SetDefaultMinFilter(std::uint32_t filter);
+    static std::uint32_t SetDefaultWrapU(std::uint32_t mode);
+    static std::uint32_t SetDefaultWrapV(std::uint32_t mode);
+
+    // Hooks a platform calls when the app goes to the background and comes
+    // back (nothing calls them on this platform).
+    static void PauseMedia();
+    static void ResumeMedia();
+    static void PreserveTextures();
+    static void NotifyResumed();
+    static int GetResumed();
+    static void NotifyRestored();
+    static int GetRestored();
+    static int GetRestoredThisFrame();
+
+    /// Drains the file music's event queue and advances its playlist on a
+    /// completion; null means the engine's music bank.
+    static int HandleMusicEvents(class cMusicBank* bank);
+    static void DrawAdvertSprite();
+    /// Creates the file with the integers when it does not exist; returns 1
+    /// when it existed.
+    static int WriteIntegersIfMissing(const char* path, int count, const int* values);
 
     // ---- core: hashes and URL encoding ----
 
@@ -32,6 +112,127 @@ public:
     // ---- core: JSON ----
 
     // ---- core: service identifiers and platform service hooks ----
+    // Identifiers for platform services; a null or empty text stores "".
+    static void SetServiceId1(const char* text);
+    static void SetServiceId2(const char* text);
+    static void SetServiceId3(const char* text);
+    static void SetServiceId4(const char* textA, const char* textB);
+    static void SetServiceId5(const char* text);
+    /// Passes the text to the host callback under the name "Log".
+    static void LogToHost(const char* text);
+    /// Plays the last video again into its image when it was started into
+    /// one that still exists.
+    static void ResumeVideoPlayback();
+
+    // Hooks into the platform's own services (engine/platform/
+    // PlatformServices.h); this platform has none of them.
+    static bool PlatformHasNativeAdverts();
+    static void PlatformCreateNativeAdvert(const char* serviceId, int horizontalAlign, int verticalAlign,
+                                           float offsetX, float offsetY, int option);
+    static void PlatformSetNativeAdvertPosition(int horizontalAlign, int verticalAlign);
+    static void PlatformSetNativeAdvertVisible(int visible);
+    static void PlatformDeleteNativeAdvert();
+    static void PlatformRefreshNativeAdvert();
+    static void PlatformScheduleNotification(int id, std::int64_t unixTime, const char* message);
+    static void PlatformCancelNotification(int id);
+    static void PlatformResetHookA();
+    static void PlatformResetHookB();
+
+    // Commands of services other platforms offer; texts returned are new
+    // arrays the caller frees.
+    static void PlatformServiceCommand01(int value);
+    static void PlatformServiceCommand02(int value);
+    static void PlatformServiceCommand03();
+    static void PlatformServiceCommand04();
+    static void PlatformServiceCommand05();
+    static int PlatformServiceCommand06();
+    static int PlatformServiceCommand07();
+    static int PlatformServiceCommand08();
+    static void PlatformServiceCommand09();
+    static int PlatformServiceCommand10();
+    static int PlatformServiceCommand11();
+    static void PlatformServiceCommand12();
+    static void PlatformServiceCommand13();
+    static void PlatformServiceCommand14();
+    static int PlatformServiceCommand15();
+    static int PlatformServiceCommand16();
+    static void PlatformServiceCommand17();
+    static void PlatformServiceCommand18();
+    static void PlatformServiceCommand19();
+    static void PlatformServiceCommand20();
+    static void PlatformServiceCommand21(int a);
+    static void PlatformServiceCommand22(int a, int b);
+    static void PlatformServiceCommand23(int a, int b, int c);
+    static void PlatformServiceCommand24();
+    static void PlatformServiceCommand25();
+    static void PlatformServiceCommand26();
+    static void PlatformServiceCommand27();
+    static void PlatformServiceCommand28();
+    static void PlatformServiceCommand29();
+    static int PlatformServiceCommand30();
+    static int PlatformServiceCommand31();
+    static char* PlatformServiceCommand32();
+    static char* PlatformServiceCommand33();
+    static void PlatformServiceCommand34();
+    static char* PlatformServiceCommand35();
+    static void PlatformServiceCommand36();
+    static void PlatformServiceCommand37();
+    static void PlatformServiceCommand38();
+    static void PlatformServiceCommand39();
+    static void PlatformServiceCommand40();
+    static void PlatformServiceCommand41();
+    static void PlatformServiceCommand42();
+    static void PlatformServiceCommand43();
+    static void PlatformServiceCommand44();
+    static int PlatformServiceCommand45();
+    static int PlatformServiceCommand46();
+    static char* PlatformServiceCommand47();
+    static char* PlatformServiceCommand48();
+    static void PlatformServiceCommand49();
+    static int PlatformServiceCommand50();
+    static char* PlatformServiceCommand51();
+    static int PlatformServiceCommand52();
+    static char* PlatformServiceCommand53();
+    static char* PlatformServiceCommand54();
+    static char* PlatformServiceCommand55();
+    static void PlatformServiceCommand56();
+    static void PlatformServiceCommand57();
+    static void PlatformServiceCommand58();
+    static int PlatformServiceCommand59();
+    static char* PlatformServiceCommand60();
+
+    // ---- core: ID registries ----
+    // One registry per object family, created before the engine starts.
+    // Each owns its nodes, never its items: whoever removes an item deletes
+    // it. Include engine/core/IdRegistry.h to use them.
+    static IdRegistry<class PathCaseEntry> pathCaseTable;           // text keys
+    static IdRegistry<class cImageTexture> imageRegistry;
+    static IdRegistry<class cSprite2D> spriteRegistry;
+    static IdRegistry<class b2Joint> jointRegistry;
+    static IdRegistry<class PhysicsForce2D> forceRegistry;
+    static IdRegistry<class cTextBlock> textRegistry;
+    static IdRegistry<class cFontFace> fontRegistry;
+    static IdRegistry<class cParticleEmitter2D> particles2DRegistry;
+    static IdRegistry<class cSkeletonRig2D> skeleton2DRegistry;
+    static IdRegistry<class Tween> tweenRegistry;
+    static IdRegistry<class TweenChain> tweenChainRegistry;
+    static IdRegistry<class cEditBoxWidget> editBoxRegistry;
+    static IdRegistry<class ZNTMusicOGG> musicOGGRegistry;
+    static IdRegistry<class cFile> fileRegistry;
+    static IdRegistry<class cRawFolderListing> rawFolderRegistry;
+    static IdRegistry<class cZipFile> zipRegistry;
+    static IdRegistry<class cMemoryBlock> memblockRegistry;
+    static IdRegistry<class cShaderProgram> shaderRegistry;
+    static IdRegistry<class cCamera> cameraRegistry;               // camera 1 is the default
+    static IdRegistry<class cPointLight3D> pointLightRegistry;
+    static IdRegistry<class cObject3D> objectRegistry;
+    static IdRegistry<class cParticleEmitter3D> particles3DRegistry;
+    static IdRegistry<class cNetwork> networkRegistry;
+    static IdRegistry<class cNetMessage> networkMessageRegistry;
+    static IdRegistry<class ZNTSocket> socketRegistry;
+    static IdRegistry<class cNetworkListener> socketListenerRegistry;
+    static IdRegistry<class BroadcastListener> broadcastListenerRegistry;
+    static IdRegistry<class cHTTPConnection> httpRegistry;
 
     // ---- platform: files ----
     // Opens a file by its UTF-8 path with a C stdio mode ("rb", "wb", "ab"...);

@@ -1,0 +1,9 @@
+#include "engine/core/AdvertHooks.h"
+
+namespace AdvertHooks {
+
+void DrawAdvertSprite()
+{
+}
+
+} // namespace AdvertHooks

@@ -1,0 +1,7 @@
+#include "engine/core/AppLifecycle.h"
+
+AppLifecycle& AppLifecycle::Current()
+{
+    static AppLifecycle lifecycle;
+    return lifecycle;
+}

@@ -1,0 +1,7 @@
+#include "engine/core/FrameStatistics.h"
+
+FrameStatistics& FrameStatistics::Current()
+{
+    static FrameStatistics statistics;
+    return statistics;
+}

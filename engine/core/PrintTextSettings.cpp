@@ -1,0 +1,7 @@
+#include "engine/core/PrintTextSettings.h"
+
+PrintTextSettings& PrintTextSettings::Current()
+{
+    static PrintTextSettings settings;
+    return settings;
+}

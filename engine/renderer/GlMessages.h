@@ -1,0 +1,15 @@
+#pragma once
+// The renderer's one road for the messages it raises: errors and warnings go
+// to the engine's error function, message boxes to the engine's message box.
+// A listener sees every message as well (tests, the host's log).
+
+#include <string>
+
+enum class GlMessageKind { Error, Warning, MessageBox };
+
+using GlMessageListener = void (*)(GlMessageKind kind, const std::string& text);
+
+void ReportGlMessage(GlMessageKind kind, const std::string& text);
+
+// Replaces the listener; null removes it. Returns the previous one.
+GlMessageListener SetGlMessageListener(GlMessageListener listener);

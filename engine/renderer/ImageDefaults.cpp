@@ -1,0 +1,7 @@
+#include "engine/renderer/ImageDefaults.h"
+
+ImageDefaults& ImageDefaults::Current()
+{
+    static ImageDefaults defaults;
+    return defaults;
+}

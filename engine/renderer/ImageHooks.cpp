@@ -1,0 +1,9 @@
+#include "engine/renderer/ImageHooks.h"
+
+namespace ImageHooks {
+
+void PreserveTextures()
+{
+}
+
+} // namespace ImageHooks

@@ -82,16 +82,9 @@ uint32_t ZNTThread::ThreadEntry(ZNTThread* object)
 {
     if (!object) return 0;
     object->threadID.store(PosixThread::CurrentThreadID());
-    uint32_t result = 0;
-    if (!object->stopRequested.load()) {
-        try {
-            result = object->Run();
-        } catch (int) {
-            // An engine error raised on this thread has no catcher here; it was
-            // already recorded and reported, so the run just ends.
-            result = 1;
-        }
-    }
+    // Errors reported on a worker thread never throw the engine's stop (the
+    // reporter keeps that to the host thread), so Run needs no catcher here.
+    const uint32_t result = object->stopRequested.load() ? 0 : object->Run();
     object->exitCode.store(result);
     object->running.store(false);
     return result;

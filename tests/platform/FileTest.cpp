@@ -337,4 +337,14 @@ TEST_F(FileTest, ModifiedTimesRoundTripAndSpareTheReadFolder)
     EXPECT_FALSE(cFile::GetModifiedTime("stamp.txt/", seconds));
 }
 
+TEST_F(FileTest, CoreWritesIntegersOnlyWhenTheFileIsMissing)
+{
+    const int values[] = {1, -2};
+    EXPECT_EQ(EngineCommands::WriteIntegersIfMissing("ints.bin", 2, values), 0);
+    EXPECT_EQ(FileBytes(WriteFolder() + "ints.bin"), "\x01\0\0\0\xFE\xFF\xFF\xFF"s);
+    const int others[] = {9};
+    EXPECT_EQ(EngineCommands::WriteIntegersIfMissing("ints.bin", 1, others), 1);
+    EXPECT_EQ(FileBytes(WriteFolder() + "ints.bin").size(), 8u);
+}
+
 }  // namespace

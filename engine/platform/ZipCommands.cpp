@@ -166,7 +166,9 @@ bool EngineCommands::ExtractZip(const char* zipPath, const char* folder)
     for (ZPOS64_T index = 0; index < info.number_entry; ++index) {
         char rawName[kMaxEntryName + 1] = {};
         unz_file_info64 entryInfo;
-        if (unzGetCurrentFileInfo64(archive.get(), &entryInfo, rawName, sizeof(rawName), nullptr, 0,
+        // At most 511 bytes of the name; minizip leaves a name that fills the
+        // buffer unterminated, so the last byte stays the terminator.
+        if (unzGetCurrentFileInfo64(archive.get(), &entryInfo, rawName, kMaxEntryName, nullptr, 0,
                                     nullptr, 0) != UNZ_OK) {
             everyEntry = false;
         } else if (unzOpenCurrentFile(archive.get()) != UNZ_OK) {

@@ -157,6 +157,16 @@ TEST_F(ZipTest, ExtractWritesFilesAndSkipsFolderEntries)
     EXPECT_TRUE(NoErrors()) << LastError();
 }
 
+TEST_F(ZipTest, LongEntryNamesAreCutAt511Bytes)
+{
+    std::string name;
+    while (name.size() < 600) name += "abc/";
+    name += "x.txt";
+    BuildArchive(WriteFolder() + "long.zip", {{name, "long"}});
+    EXPECT_TRUE(E::ExtractZip("long.zip", "out"));
+    EXPECT_EQ(FileBytes(WriteFolder() + "out/" + name.substr(0, 511)), "long");
+}
+
 TEST_F(ZipTest, ExtractOfAMissingOrBrokenArchiveFails)
 {
     EXPECT_FALSE(E::ExtractZip("none.zip", "out"));

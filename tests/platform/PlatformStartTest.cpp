@@ -169,7 +169,11 @@ TEST_F(PlatformStart, ExternalHostPresentsThroughItsCallbackWithItsUserValue)
         EXPECT_TRUE(EngineCommands::PlatformSwap());
     EXPECT_EQ(counting.presents, 3);
     EXPECT_EQ(counting.lastUser, &counting);
-    EXPECT_EQ(FakeGlLayer::swaps, 0);  // the host presents, not the engine's window swap
+    // Each present went through the GL layer's out-of-memory check.
+    EXPECT_EQ(FakeGlLayer::swaps, 3);
+    FakeGlLayer::swapSucceeds = false;
+    EXPECT_FALSE(EngineCommands::PlatformSwap());
+    EXPECT_EQ(counting.presents, 3);
 }
 
 TEST_F(PlatformStart, NoSwapFunctionWarnsOnEveryStartAndPresentsNothing)

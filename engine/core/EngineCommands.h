@@ -573,6 +573,10 @@ public:
     // and gives its bare name (false when the copy failed).
     static void PlatformMessage(const char* text);
     static bool PlatformChooseFile(Utf8String& out, const char* filter, int mode);
+    // The image chooser's dialog (the image family receives the choice) and
+    // the closing of the image-capture screen.
+    static void PlatformShowChooseImageScreen();
+    static void PlatformCloseCameraPreview();
 
     // Programs, web addresses and documents. Programs start directly from
     // their path with the parameters split into arguments (never a shell);

@@ -10,8 +10,10 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPaths.h"
 #include "engine/platform/FileDialogProvider.h"
+#include "engine/platform/ImageChooserHooks.h"
 #include "engine/platform/MessageBoxProvider.h"
 #include "engine/platform/NetworkState.h"
+#include "engine/platform/PicturesFolder.h"
 #include "engine/platform/ShellOpener.h"
 
 namespace {
@@ -107,6 +109,40 @@ bool EngineCommands::PlatformChooseFile(Utf8String& out, const char* filter, int
     }
     out.SetStr(name.c_str());
     return true;
+}
+
+ImageChooserHooks& GetImageChooserHooks()
+{
+    static ImageChooserHooks hooks;
+    return hooks;
+}
+
+void EngineCommands::PlatformShowChooseImageScreen()
+{
+    FileDialogRequest request;
+    request.filterName = "Image Files";
+    request.patterns = "*.jpg;*.png;*.bmp";
+    request.startFolder = PicturesFolder::FindOrCreate();
+    request.ownedByWindow = false;
+    request.mustExist = true;
+    FileDialogAnswer answer;
+    {
+        FullScreenSteppedAside aside;
+        answer = FileDialogProvider::ChooseOpenFile(request);
+    }
+    const bool chosen = answer.chosen && !answer.path.empty();
+    if (!chosen)
+        WarnDialogError(answer.errorCode);
+    if (void (*finish)(const char*) = GetImageChooserHooks().finishChoosing)
+        finish(chosen ? answer.path.c_str() : nullptr);
+}
+
+void EngineCommands::PlatformCloseCameraPreview()
+{
+    if (!platformWindow)
+        return;
+    if (void (*close)() = GetImageChooserHooks().closeCaptureScreen)
+        close();
 }
 
 int EngineCommands::GetInternetState()

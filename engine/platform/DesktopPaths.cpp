@@ -1,29 +1,36 @@
 #include "engine/platform/DesktopPaths.h"
 
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 
-// PROVISIONAL until the file family lands: raw paths only.
+#include "engine/core/EngineCommands.h"
+#include "engine/core/Utf8String.h"
+
 bool DesktopPaths::ResolveReadPath(std::string& path)
 {
-    if (path.rfind("raw:", 0) == 0)
-        path.erase(0, 4);
-    if (path.empty() || path[0] != '/')
+    Utf8String resolved(path.c_str());
+    if (!EngineCommands::ResolveReadPath(resolved))
         return false;
-    std::ifstream file(path);
-    return file.good();
+    path = resolved.GetStr();
+    return true;
 }
 
 std::string DesktopPaths::WriteFolderFile(const std::string& name)
 {
-    return name;
+    Utf8String path(name.c_str());
+    EngineCommands::PlatformMakeWritePath(path);
+    return path.GetStr();
 }
 
 bool DesktopPaths::CopyFileReplacing(const std::string& from, const std::string& to)
 {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    if (!in || !out)
+    std::error_code error;
+    const std::filesystem::path destination(to);
+    if (destination.has_parent_path())
+        std::filesystem::create_directories(destination.parent_path(), error);
+    error.clear();
+    if (!std::filesystem::is_regular_file(from, error))
         return false;
-    out << in.rdbuf();
-    return static_cast<bool>(out);
+    std::filesystem::copy_file(from, destination, std::filesystem::copy_options::overwrite_existing, error);
+    return !error;
 }

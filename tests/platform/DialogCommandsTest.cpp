@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/Utf8String.h"
 #include "engine/platform/FileDialogProvider.h"
+#include "engine/platform/ImageChooserHooks.h"
 #include "engine/platform/MessageBoxProvider.h"
 #include "DesktopReports.h"
 
@@ -97,6 +101,58 @@ TEST_F(DialogCommands, FailedCopyIsReportedAndFalse)
     EXPECT_FALSE(EngineCommands::PlatformChooseFile(out, "", 0));
     EXPECT_EQ(DesktopReports::Warnings().size(), 1u);
     EXPECT_TRUE(out.IsEmpty());
+}
+
+TEST_F(DialogCommands, OtherModesCopyIntoTheWriteFolderAndGiveTheBareName)
+{
+    EngineCommands::PlatformCreateWritePath();
+    ASSERT_EQ(EngineCommands::SetFolder("chosen"), 1);
+    const std::string source = ::testing::TempDir() + "picked file.txt";
+    std::ofstream(source) << "new contents";
+    const std::string destination = std::string(EngineCommands::writePath.GetStr()) + "chosen/picked file.txt";
+    std::filesystem::create_directories(std::filesystem::path(destination).parent_path());
+    std::ofstream(destination) << "old";  // replaced
+
+    answer.chosen = true;
+    answer.path = source;
+    Utf8String out;
+    EXPECT_TRUE(EngineCommands::PlatformChooseFile(out, "*.txt", 0));
+    EXPECT_STREQ(out.GetStr(), "picked file.txt");
+    std::ifstream copied(destination);
+    std::string text;
+    std::getline(copied, text);
+    EXPECT_EQ(text, "new contents");
+    // The app opens it by its bare name.
+    Utf8String resolved("picked file.txt");
+    ASSERT_TRUE(EngineCommands::ResolveReadPath(resolved));
+    EXPECT_EQ(std::string(resolved.GetStr()), destination);
+}
+
+std::vector<std::string> g_finished;
+
+TEST_F(DialogCommands, ImageChooserStartsInPicturesAndHandsTheChoiceOn)
+{
+    GetImageChooserHooks().finishChoosing = [](const char* path) { g_finished.push_back(path ? path : "(none)"); };
+    g_finished.clear();
+    answer.chosen = true;
+    answer.path = "/photos/cat.png";
+    EngineCommands::PlatformShowChooseImageScreen();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].filterName, "Image Files");
+    EXPECT_EQ(requests[0].patterns, "*.jpg;*.png;*.bmp");
+    EXPECT_FALSE(requests[0].ownedByWindow);
+    const std::string pictures = std::string(std::getenv("HOME")) + "/Pictures";
+    EXPECT_EQ(requests[0].startFolder, pictures);
+    EXPECT_TRUE(std::filesystem::is_directory(pictures));
+    EXPECT_TRUE(DesktopReports::Warnings().empty());
+
+    // A plain cancel still warns with code 0, and the image family hears of it.
+    answer.chosen = false;
+    answer.path.clear();
+    EngineCommands::PlatformShowChooseImageScreen();
+    EXPECT_EQ(g_finished, (std::vector<std::string>{"/photos/cat.png", "(none)"}));
+    EXPECT_EQ(DesktopReports::Warnings(), (std::vector<std::string>{"Open File Dialog Error: 0"}));
+    GetImageChooserHooks().finishChoosing = nullptr;
 }
 
 TEST(FileDialogDefault, WithoutAProviderTheAnswerIsCancelled)

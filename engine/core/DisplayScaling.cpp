@@ -13,8 +13,6 @@
 #include "engine/scene3d/Mat4.h"
 #include "engine/text/PrintTextHooks.h"
 
-Mat4 EngineCommands::orthoMatrix;
-
 namespace {
 
 using E = EngineCommands;

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/Utf8String.h"
+#include "engine/scene3d/Mat4.h"
 
 // ---- frame, print text, splash ----
 float EngineCommands::frameTime = EngineState::kStartFrameTime;
@@ -43,6 +44,7 @@ int EngineCommands::scissorRect[4] = {0, 0, 0, 0};
 bool EngineCommands::userScissorOn = false;
 float EngineCommands::userScissor[4] = {0.0f, 0.0f, 0.0f, 0.0f};
 float EngineCommands::aspectCorrection = EngineState::kDefaultDisplayAspect;
+Mat4 EngineCommands::orthoMatrix;  // the identity until the display is fitted
 int EngineCommands::orientation = EngineState::kDefaultOrientation;
 unsigned int EngineCommands::allowedOrientations = EngineState::kAllOrientations;
 float EngineCommands::displayAngle = 0.0f;

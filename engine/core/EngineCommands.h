@@ -556,6 +556,15 @@ public:
 
     // ---- renderer: OpenGL ----
 
+    // ---- platform: image file decoding ----
+    /// A PNG (by a ".png" extension in any case) or JPEG file found on the
+    /// read road, as a new RGBA array (red first, rows from the top) the
+    /// caller deletes with delete[]; width and height are written when their
+    /// pointers are not null. Errors "Could not find image: %s" and "Failed
+    /// to load image: %s" with the path as given.
+    static bool PlatformLoadImageFile(const char* path, unsigned char** pixelsOut,
+                                      std::uint32_t* widthOut, std::uint32_t* heightOut);
+
     // ---- platform: text input box, dialogs, processes and clock ----
     // The text input box (engine/platform/TextInputBox.h): opened with a
     // text, edited each frame from the key and character tables, drawn by

@@ -6,4 +6,17 @@ void DrawAdvertSprite()
 {
 }
 
+void UpdateAdvert()
+{
+}
+
+bool AdvertContains(float, float)
+{
+    return false;
+}
+
+void OpenAdvertLink()
+{
+}
+
 } // namespace AdvertHooks

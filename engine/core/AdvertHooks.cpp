@@ -19,4 +19,8 @@ void OpenAdvertLink()
 {
 }
 
+void DeleteAdvert()
+{
+}
+
 } // namespace AdvertHooks

@@ -12,5 +12,7 @@ void UpdateAdvert();
 bool AdvertContains(float worldX, float worldY);
 /// Opens the advert's link in the browser when one is set.
 void OpenAdvertLink();
+/// Deletes the house advert with its sprite and connection.
+void DeleteAdvert();
 
 } // namespace AdvertHooks

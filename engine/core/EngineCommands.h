@@ -323,11 +323,196 @@ public:
     static int timerNowMs;
 
     // The engine's display fields that the platform start writes.
+
+    // ---- renderer: OpenGL ----
+    // ---- core: engine state, start-up, reset and shut-down ----
+    // The starts. A graphics start that cannot give the engine a usable
+    // OpenGL context reports an error and returns false; nothing more runs.
+    // The host passes its own size; a size below 1 counts as 1.
+    static bool InitForExternalHost(void* window, int width, int height, void (*swapFunction)(void* user),
+                                    void* user);
+    static bool InitForWindow(void* window);
+    static void InitWithoutGraphics();
+    /// The common tail of the two graphics starts.
+    static void FinishEngineInit();
+    /// Sets up the print text and gives it the built-in default font images.
+    static void LoadDefaultFontImages();
+    /// Restores every default and deletes every object, leaving a fresh
+    /// camera 1 and a new 2D physics world.
+    static void ResetEngine();
+    /// Releases files, sockets, media and the GL context.
+    static void ShutdownEngine();
+    static void CreateWritePathOnce();
+    static void RestoreWritePath();
+    static void ClearPathCaseTable();
+    /// Stores the company name used in the write folder path: separators,
+    /// full stops, colons, tabs and asterisks removed, at most 30 bytes.
+    static void SetCompanyName(const char* name);
+
+    // The engine's process-wide state that start-up, the reset and the
+    // frame own. Start values: engine/core/EngineState.cpp; the values the
+    // reset restores: engine/core/EngineState.h. Display fields follow in
+    // the display section.
+    static float frameTime;               // seconds the last frame took (0.016 at start)
+    static double lastFrameTime;          // platform timer when the last frame began
+    static bool spinOnlyLimiter;
+    static float updateTime;              // seconds spent in the last frame's stages
+    static float physicsTime;
+    static float drawingTime;
+    static float swapTime;
+    static int pixelsDrawn;               // device pixels of sprites drawn this frame
+    static int drawCounter;               // reset at the start of drawing, never added to
+    static int particleQuadsDrawn;        // 2D particle quads drawn this frame
+    static class cTextBlock* printText;   // the print overlay text, null before start-up
+    static Utf8String printBuffer;        // what the print overlay shows this frame
+    static bool printSizeChosenByHost;    // false: the print size follows the virtual width
+    static cImageTexture* defaultFontImage;     // built-in "ascii.png", engine-owned
+    static cImageTexture* defaultFontImageExt;  // built-in "asciiExt.png", engine-owned
+    static class cSprite2D* splashSprite; // freed by the overlay pass after its first frame
+    static bool splashShown;
+    static bool engineStarted;            // a start-up ran to its end
     static int deviceWidth, deviceHeight; // render area in pixels
     static int windowWidth, windowHeight; // what pointer coordinates refer to
     static float syncPeriod;              // minimum frame period of the limiter
 
-    // ---- renderer: OpenGL ----
+    // ---- core: display scaling and coordinates ----
+    // Commands place things in a virtual space of virtualWidth x
+    // virtualHeight units, fitted into the device's render area at the
+    // display aspect with letterbox bars. Rounding is to the nearest whole
+    // number with halves to even. Conversions are linear and never clamped.
+    static void RecomputeDisplayScaling();
+    static void SetVirtualResolution(int width, int height);
+    static void SetDisplayAspect(float aspect);
+    static float GetDisplayAspect();
+    static int GetVirtualWidth();
+    static int GetVirtualHeight();
+    static int GetDeviceWidth();
+    static int GetDeviceWidthTwin();
+    static int GetDeviceHeight();
+    static int GetDeviceHeightTwin();
+    static float GetScreenBoundsLeft();
+    static float GetScreenBoundsRight();
+    static float GetScreenBoundsTop();
+    static float GetScreenBoundsBottom();
+    static float GetVirtualPerPixelX();
+    static float GetVirtualPerPixelY();
+    static float WindowToVirtualX(int x);
+    static float WindowToVirtualY(int y);
+    static int VirtualToWindowX(float x);
+    static int VirtualToWindowY(float y);
+    /// Device pixels with y counted from the bottom.
+    static float DeviceToVirtualX(int x);
+    static float DeviceToVirtualY(int y);
+    /// Rounded device pixels, y from the bottom; while drawing into an image
+    /// that image's pixels.
+    static int VirtualToPixelX(float x);
+    static int VirtualToPixelY(float y);
+    static float ScreenToWorldX(float x);
+    static float ScreenToWorldY(float y);
+    static float WorldToScreenX(float x);
+    static float WorldToScreenY(float y);
+    static void SetViewOffset(float x, float y);
+    static void SetViewZoom(float zoom);
+    static void SetViewZoomMode(int mode);
+    static float GetViewOffsetX();
+    static float GetViewOffsetY();
+    static float GetViewZoom();
+    /// A rectangle in virtual units that drawing is clipped to; all four 0
+    /// turns clipping off altogether.
+    static void SetScissor(float x1, float y1, float x2, float y2);
+    /// Hands the current scissor rectangle to the renderer.
+    static void ApplyScissorRect();
+    static void SetClearColor(unsigned int red, unsigned int green, unsigned int blue);
+    static void SetBorderColor(unsigned int red, unsigned int green, unsigned int blue);
+    static void SetClearColorBuffer(int clear);
+    static void SetClearDepthBuffer(int clear);
+    static void SetRenderToScreen();
+    /// The host's resize: 0 asks the platform for the window's client size;
+    /// a size that stays 0 keeps the previous one.
+    static void UpdateDeviceSize(int width, int height);
+    static void SetOrientationAllowed(int portrait, int portraitUpsideDown, int landscape, int landscapeFlipped);
+    static int IsOrientationAllowed(int orientation);
+    static void SetOrientation(int orientation);
+    static int GetOrientation();
+    static float OrientPointerX(float x, float y);
+    static float OrientPointerY(float x, float y);
+    /// Moves the screen-edge walls that are on to the current virtual size.
+    static void CreatePhysicsWalls();
+
+    static int virtualWidth;              // at least 1 once started
+    static int virtualHeight;
+    static float displayAspect;
+    static bool aspectFromDevice;         // the display aspect follows the device
+    static std::uint8_t renderToImageActive;  // drawing into an image
+    static int renderImageWidth;          // that image's size
+    static int renderImageHeight;
+    static int viewportOffsetX;           // letterbox: where the virtual area lies, device pixels
+    static int viewportOffsetY;
+    static int viewportWidth;
+    static int viewportHeight;
+    static float borderX;                 // virtual units between the visible edge and the area
+    static float borderY;
+    static int scissorRect[4];            // x, y, width, height in device pixels, y from the bottom
+    static bool userScissorOn;
+    static float userScissor[4];          // x1, y1, x2, y2 in virtual units
+    static float aspectCorrection;        // display aspect / (virtual width / virtual height)
+    static class Mat4 orthoMatrix;        // virtual units to clip space, for the 2D shaders
+    static int orientation;               // 1 portrait, 2 upside down, 3 landscape, 4 flipped
+    static unsigned int allowedOrientations;  // bits 1, 2, 4, 8 for orientations 1-4
+    static float displayAngle;            // 0, 180, 90, 270 degrees for orientations 1-4
+    static bool orientationChanged;
+    static float viewOffsetX;             // world point at the screen's top left
+    static float viewOffsetY;
+    static float viewZoom;                // at least 0.001
+    static int viewZoomMode;              // 1 about the screen centre, 0 about the top left
+    static unsigned int clearColor;       // 0xRRGGBB
+    static unsigned int borderColor;
+    static bool clearColorBuffer;
+    static bool clearDepthBuffer;
+
+    // ---- core: statistics ----
+    static int GetUpdatedSpriteCount();
+    static int GetSpriteManagerCounter();
+    static int GetDrawnSpriteCount();
+    static int GetPixelsDrawn();
+    static int GetSpriteDrawCalls();
+    static int GetDrawCounter();
+    static int GetDrawnParticleCount();
+    static float GetUpdateTime();
+    static float GetPhysicsTime();
+    static float GetDrawingTime();
+    static float GetSwapTime();
+    /// Images in the image registry that are not atlas sub-images.
+    static int GetLoadedImageCount();
+    /// Of those, the ones no sprite or text uses (the default font images
+    /// never count).
+    static int GetUnusedImageCount();
+    /// File name of the index-th unused image (from 1) as a new array freed
+    /// with delete[]; the empty text when there is none.
+    static char* GetUnusedImageName(int index);
+    static float GetImageMemoryMB();
+
+    // ---- 2D physics: world, walls and joint bookkeeping ----
+    // The one 2D world (gravity (0, 10), sleeping allowed), its ground body
+    // and the four screen-edge walls (top, left, right, bottom; null when
+    // off). Metres x = virtual x * physicsScale, metres y = virtual y /
+    // aspectCorrection * physicsScale.
+    static void SetPhysicsWallTop(int on);
+    static void SetPhysicsWallLeft(int on);
+    static void SetPhysicsWallRight(int on);
+    static void SetPhysicsWallBottom(int on);
+    /// Forgets a joint the world destroys together with its body.
+    static void RemoveDestroyedJoint(class b2Joint* joint);
+
+    static class b2World* physicsWorld;
+    static class b2Body* groundBody;
+    static class b2Body* physicsWalls[4];
+    static float physicsScale;
+    static int velocityIterations;
+    static int positionIterations;
+    static int maxPolygonPoints;
+    static std::uint8_t physicsDebugOn;
+    static class MyDestructionListener* destructionListener;  // created once, kept for the run
 
     // ---- platform: input state of keys, mice and touches ----
     // One process-wide input state, written by the host's input events

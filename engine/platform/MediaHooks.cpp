@@ -1,5 +1,8 @@
 #include "engine/platform/MediaHooks.h"
 
+#include "engine/core/EngineCommands.h"
+#include "engine/core/IdRegistry.h"
+
 namespace MediaHooks {
 
 bool FileMusicPlaying()
@@ -58,6 +61,31 @@ void ResumeAllOggMusic()
 }
 
 void DeviceCameraResumed()
+{
+}
+
+void InitSoundBank()
+{
+}
+
+void DeleteVideo()
+{
+}
+
+void StopDeviceCamera()
+{
+}
+
+void StopAndClearMusicBank()
+{
+}
+
+void DeleteAllOggMusic()
+{
+    EngineCommands::musicOGGRegistry.ClearAll();
+}
+
+void DeleteAllSoundFiles()
 {
 }
 

@@ -31,4 +31,15 @@ void ResumeAllOggMusic();
 
 void DeviceCameraResumed();
 
+// Start-up, reset and shut-down.
+void InitSoundBank();
+void DeleteVideo();
+void StopDeviceCamera();
+/// Stops the file music and empties the music bank.
+void StopAndClearMusicBank();
+/// Stops and destroys every Ogg music track and empties the registry.
+void DeleteAllOggMusic();
+/// Destroys every loaded sound file.
+void DeleteAllSoundFiles();
+
 } // namespace MediaHooks

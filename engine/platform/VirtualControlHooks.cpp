@@ -36,4 +36,8 @@ void DrawAll()
 {
 }
 
+void ResetForEngine()
+{
+}
+
 } // namespace VirtualControlHooks

@@ -24,5 +24,8 @@ void ButtonHoldTouch(int id, cTouchSlot* touch);
 void NextFrameAll();
 /// Draws joysticks 1-4, then buttons 1-101.
 void DrawAll();
+/// The engine reset: every control deleted, the main joystick's dead zone
+/// back to 0.15.
+void ResetForEngine();
 
 } // namespace VirtualControlHooks

@@ -7,6 +7,11 @@ bool Exists()
     return false;
 }
 
+bool Create(int, int)
+{
+    return false;
+}
+
 bool UsesTrueType()
 {
     return false;
@@ -17,6 +22,38 @@ void UseDefaultTrueTypeFont()
 }
 
 void UseDefaultFontImage()
+{
+}
+
+void SetAlignment(int)
+{
+}
+
+void SetColor(unsigned int, unsigned int, unsigned int, unsigned int)
+{
+}
+
+void SetSize(float)
+{
+}
+
+void SetSpacing(float)
+{
+}
+
+void SetPosition(float, float)
+{
+}
+
+void FixToScreen(bool)
+{
+}
+
+void SetFontImages(cImageTexture*, cImageTexture*)
+{
+}
+
+void RefreshSize()
 {
 }
 

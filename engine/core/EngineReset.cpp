@@ -1,0 +1,219 @@
+// The full reset: every default restored and every object deleted, in an
+// order where nothing is deleted before what still refers to it; and the
+// shut-down that releases the engine's system resources.
+#include "engine/core/AdvertHooks.h"
+#include "engine/core/DefaultCamera.h"
+#include "engine/core/DisplayView.h"
+#include "engine/core/EngineCommands.h"
+#include "engine/core/EngineRandom.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/IdRegistry.h"
+#include "engine/core/PrintTextSettings.h"
+#include "engine/core/ServiceIdentifiers.h"
+#include "engine/network/NetworkHooks.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics3d/Physics3DHooks.h"
+#include "engine/platform/FolderHooks.h"
+#include "engine/platform/InputHooks.h"
+#include "engine/platform/MediaHooks.h"
+#include "engine/renderer/ImageHooks.h"
+#include "engine/renderer/RenderTargetHooks.h"
+#include "engine/renderer/RendererGL.h"
+#include "engine/renderer/ShaderHooks.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Scene3DHooks.h"
+#include "engine/sprites/SpriteHooks.h"
+#include "engine/text/PrintTextHooks.h"
+#include "engine/text/Text2DFamilyHooks.h"
+#include "engine/text/TextHooks.h"
+
+namespace {
+
+using E = EngineCommands;
+
+void DefaultVirtualSize()
+{
+    E::virtualWidth = EngineState::kStartedVirtualSize;
+    E::virtualHeight = EngineState::kStartedVirtualSize;
+    E::displayAspect = 1.0f;
+    E::RecomputeDisplayScaling();
+    PrintTextHooks::RefreshSize();
+    E::CreatePhysicsWalls();
+    if (!E::printSizeChosenByHost)
+        PrintTextHooks::SetSize(EngineState::kResetPrintSize);
+}
+
+void DeleteAllImages()
+{
+    // While clearing, an image's destruction cannot remove other entries
+    // (its sub-images) from under the walk.
+    IdRegistry<cImageTexture>& images = E::imageRegistry;
+    images.SetClearing(true);
+    for (cImageTexture* image = images.GetFirst(); image; image = images.GetNext())
+        ImageHooks::DestroyImage(image);
+    images.ClearAll();
+}
+
+void DeleteAllCameras()
+{
+    IdRegistry<cCamera>& cameras = E::cameraRegistry;
+    for (cCamera* camera = cameras.GetFirst(); camera; camera = cameras.GetNext())
+        delete camera;
+    cameras.ClearAll();
+}
+
+void DeleteEveryObject()
+{
+    DeleteAllImages();
+    SpriteHooks::DeleteAllSprites();
+    TextHooks::DeleteAllTexts();
+    TextHooks::DeleteAllFonts();
+    // The world owns its joints; they go with it below.
+    E::jointRegistry.ClearAll();
+    SpriteHooks::DeleteAllForces();
+    FolderHooks::DeleteAllFiles();
+    FolderHooks::DeleteAllRawFolderListings();
+    NetworkHooks::DeleteAllNetworks();
+    NetworkHooks::DeleteAllNetworkMessages();
+    NetworkHooks::DeleteAllHttpConnections();
+    NetworkHooks::DeleteAllBroadcastListeners();
+    NetworkHooks::DeleteAllSockets();
+    NetworkHooks::DeleteAllSocketListeners();
+    Text2DFamilyHooks::DeleteAllParticleEmitters2D();
+    Text2DFamilyHooks::DeleteAllEditBoxes();
+    FolderHooks::DeleteAllZips();
+    RenderTargetHooks::DeleteAllMemblocks();
+    Text2DFamilyHooks::DeleteAllSkeletons2D();
+    Text2DFamilyHooks::DeleteAllTweens();
+    SpriteHooks::ClearSpriteManager();
+    Scene3DHooks::ClearObjectManager();
+    Physics3DHooks::DeleteWorld();
+    Scene3DHooks::DeleteAllObjects();
+    DeleteAllCameras();
+}
+
+} // namespace
+
+void EngineCommands::ResetEngine()
+{
+    // 1. The print text back on its font images.
+    PrintTextSettings& print = PrintTextSettings::Current();
+    if (print.usesTrueType || PrintTextHooks::UsesTrueType())
+        PrintTextHooks::UseDefaultFontImage();
+    print.usesTrueType = false;
+
+    // 2-3. Folders, frame pacing, errors, window.
+    RestoreWritePath();
+    spinOnlyLimiter = false;
+    SetVSync(0);
+    syncPeriod = EngineState::kDefaultSyncPeriod;
+    SetErrorReportMode(EngineState::kStartedErrorMode);
+    SetWindowSize(0, 0, 0, 0);
+
+    // 4-5. Display, print text and shadows.
+    DefaultVirtualSize();
+    RendererGL::SetMultisampling(0);
+    PrintTextHooks::SetFontImages(defaultFontImage, defaultFontImageExt);
+    Scene3DHooks::ResetShadowSettings();
+
+    // 6. Advert and service identifiers.
+    AdvertHooks::DeleteAdvert();
+    ServiceIdentifiers::Current().ResetForEngine();
+
+    // 7. Scissor, display aspect, orientations.
+    userScissorOn = false;
+    DefaultVirtualSize();
+    SetDisplayAspect(EngineState::kDefaultDisplayAspect);
+    SetOrientationAllowed(1, 1, 1, 1);
+    orientationChanged = false;
+
+    // 8. Clearing and image defaults.
+    clearColorBuffer = true;
+    clearDepthBuffer = true;
+    SetDefaultMagFilter(1);
+    SetDefaultMinFilter(1);
+    SetDefaultWrapU(0);
+    SetDefaultWrapV(0);
+    clearColor = 0;
+    borderColor = 0;
+    DisplayView::Publish();
+
+    // 9. Media, and texts back on the built-in font images.
+    MediaHooks::DeleteVideo();
+    MediaHooks::StopDeviceCamera();
+    MediaHooks::StopAndClearMusicBank();
+    TextHooks::ClearDefaultFontImages();
+
+    // 10-12. Every object, then a fresh camera 1, then what may refer to
+    // the objects.
+    DeleteEveryObject();
+    DefaultCamera::Create();
+    ShaderHooks::DeleteAllShaders();
+    Scene3DHooks::DeleteAllParticleEmitters3D();
+    MediaHooks::DeleteAllOggMusic();
+    Scene3DHooks::DeleteAllPointLights();
+
+    // 13. The 3D scene's settings.
+    Scene3DHooks::RestoreSceneDefaults();
+
+    // 14. A new 2D world. The ground body comes back with it: mouse joints
+    // hang from it, and the old one went with the old world.
+    PhysicsWorld2D::DestroyWorld();
+    PhysicsWorld2D::CreateWorld();
+    PhysicsWorld2D::AttachDebugDraw();
+    PhysicsWorld2D::CreateGroundBody();
+
+    // 15. Print buffer, random seed, view, splash, timing, current folder.
+    printBuffer.Clear();
+    printSizeChosenByHost = false;
+    PrintTextHooks::SetColor(255, 255, 255, 255);
+    SetGenerateMipmaps(0);
+    EngineRandom::ResetForEngineReset();
+    viewOffsetX = 0.0f;
+    viewOffsetY = 0.0f;
+    viewZoom = EngineState::kDefaultViewZoom;
+    viewZoomMode = 0;
+    SpriteHooks::DeleteSprite(splashSprite);
+    splashSprite = nullptr;
+    splashShown = true;
+    spinOnlyLimiter = false;
+    syncPeriod = EngineState::kDefaultSyncPeriod;
+    FolderHooks::ResetCurrentFolder();
+    updateTime = 0.0f;
+    physicsTime = 0.0f;
+    drawingTime = 0.0f;
+    swapTime = 0.0f;
+
+    // 16. Input.
+    InputHooks::ResetForEngine();
+
+    // 17. 2D physics settings, then the walls, so that the walls are placed
+    // at the scale the world now has.
+    physicsScale = EngineState::kDefaultPhysicsScale;
+    physicsDebugOn = 0;
+    velocityIterations = EngineState::kDefaultIterations;
+    positionIterations = EngineState::kDefaultIterations;
+    maxPolygonPoints = EngineState::kDefaultMaxPolygonPoints;
+    SetPhysicsWallBottom(1);
+    SetPhysicsWallTop(1);
+    SetPhysicsWallLeft(1);
+    SetPhysicsWallRight(1);
+
+    // 18. Sounds, then the platform's own reset steps.
+    MediaHooks::DeleteAllSoundFiles();
+    PlatformResetHookB();
+    PlatformResetHookA();
+}
+
+void EngineCommands::ShutdownEngine()
+{
+    FolderHooks::DeleteAllFiles();
+    FolderHooks::DeleteAllRawFolderListings();
+    NetworkHooks::DeleteAllNetworks();
+    NetworkHooks::DeleteAllBroadcastListeners();
+    NetworkHooks::DeleteAllSockets();
+    NetworkHooks::DeleteAllSocketListeners();
+    // Sensors, video, sounds, music and the GL context.
+    PlatformCleanUp();
+    engineStarted = false;
+}

@@ -1,0 +1,44 @@
+#include "engine/physics2d/PhysicsWorld2D.h"
+
+#include <box2d/box2d.h>
+
+#include "engine/core/EngineCommands.h"
+#include "engine/core/EngineState.h"
+#include "engine/physics2d/DebugDraw.h"
+#include "engine/physics2d/MyDestructionListener.h"
+#include "engine/physics2d/PhysicsWalls.h"
+
+void PhysicsWorld2D::CreateWorld()
+{
+    // A second start replaces the world rather than leaking it.
+    DestroyWorld();
+    auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY));
+    world->SetAllowSleeping(true);
+    if (!EngineCommands::destructionListener)
+        EngineCommands::destructionListener = new MyDestructionListener();
+    world->SetDestructionListener(EngineCommands::destructionListener);
+    EngineCommands::physicsWorld = world;
+}
+
+void PhysicsWorld2D::CreateGroundBody()
+{
+    if (!EngineCommands::physicsWorld)
+        return;
+    b2BodyDef definition;
+    definition.position.Set(0.0f, 0.0f);
+    EngineCommands::groundBody = EngineCommands::physicsWorld->CreateBody(&definition);
+}
+
+void PhysicsWorld2D::AttachDebugDraw()
+{
+    if (EngineCommands::physicsWorld)
+        EngineCommands::physicsWorld->SetDebugDraw(&DebugDraw::Instance());
+}
+
+void PhysicsWorld2D::DestroyWorld()
+{
+    delete EngineCommands::physicsWorld;
+    EngineCommands::physicsWorld = nullptr;
+    EngineCommands::groundBody = nullptr;
+    PhysicsWalls::Forget();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What the core asks of drawing into images and of memblocks. Until those
+// families are built nothing draws into an image and no memblock exists.
+
+namespace RenderTargetHooks {
+
+/// Finishes drawing into the current image target, if any, and forgets it.
+void FinishCurrentTarget();
+/// Destroys every memblock and empties the registry.
+void DeleteAllMemblocks();
+
+} // namespace RenderTargetHooks

@@ -1,0 +1,32 @@
+#pragma once
+// What the core's start-up, reset and statistics ask of the sprite family,
+// its sprite manager and its point forces. Until that family is built no
+// sprite or force can exist: the registries stay empty, the manager's
+// counters are 0 and no sprite is made.
+
+class cSprite2D;
+
+namespace SpriteHooks {
+
+/// Destroys every sprite, empties the sprite registry and forgets the last
+/// sprite and collision query results.
+void DeleteAllSprites();
+/// Destroys every point force and empties the force registry.
+void DeleteAllForces();
+/// Empties every list of the sprite manager (cSpriteMgrEx::Clear).
+void ClearSpriteManager();
+
+// The sprite manager's counters of the last update and draw passes.
+int UpdatedSpriteCount();
+int ManagerCounter();
+int DrawnSpriteCount();
+int SpriteDrawCalls();
+
+/// A sprite outside the registries that loads and owns its picture, sized
+/// from it; null when the family cannot make one.
+cSprite2D* CreateSpriteFromFile(const char* path);
+/// Draws the one sprite at once, outside the manager's batches.
+void DrawSprite(cSprite2D* sprite);
+void DeleteSprite(cSprite2D* sprite);
+
+} // namespace SpriteHooks

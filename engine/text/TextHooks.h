@@ -1,0 +1,16 @@
+#pragma once
+// What the core's reset asks of the text family (texts, fonts and the
+// default font images of all texts). Until that family is built no text or
+// font can exist.
+
+namespace TextHooks {
+
+/// Destroys every text and empties the text registry.
+void DeleteAllTexts();
+/// Destroys every loaded font face and empties the font registry.
+void DeleteAllFonts();
+/// Texts without font images of their own go back to the built-in ones
+/// (cTextBlock::SetDefaultFontImage(null) and the extended twin).
+void ClearDefaultFontImages();
+
+} // namespace TextHooks

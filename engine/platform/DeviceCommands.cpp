@@ -1,0 +1,47 @@
+// Device information.
+
+#include <cstring>
+#include <string>
+
+#include "engine/core/EngineCommands.h"
+#include "engine/platform/OsServices.h"
+
+namespace {
+
+char* NewText(const std::string& text)
+{
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+
+}  // namespace
+
+int EngineCommands::GetNumProcessors()
+{
+    return cOsServices::ProcessorCount();
+}
+
+// The engine reports the desktop family it was written for; apps compare
+// these texts, so they stay as they are on every desktop system.
+char* EngineCommands::GetDeviceName()
+{
+    return NewText("windows");
+}
+
+char* EngineCommands::GetDeviceBaseName()
+{
+    return NewText("windows");
+}
+
+// The version names are those of the other system's releases; there is no
+// such release here.
+char* EngineCommands::GetDeviceVersion()
+{
+    return NewText("unknown");
+}
+
+char* EngineCommands::GetDeviceLanguage()
+{
+    return NewText(cOsServices::LocaleLanguage());
+}

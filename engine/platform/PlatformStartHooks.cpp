@@ -1,0 +1,7 @@
+#include "engine/platform/PlatformStartHooks.h"
+
+PlatformStartHooks& GetPlatformStartHooks()
+{
+    static PlatformStartHooks hooks;
+    return hooks;
+}

@@ -329,4 +329,10 @@ public:
     static float syncPeriod;              // minimum frame period of the limiter
 
     // ---- renderer: OpenGL ----
+
+    // ---- renderer: shaders and render-to-image targets ----
+    /// Finishes drawing into the current image target (its mipmaps are
+    /// rebuilt) and forgets it, binds the window's frame buffer and sets the
+    /// viewport to the whole device.
+    static void SetRenderToScreen();
 };

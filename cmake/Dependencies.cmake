@@ -7,6 +7,8 @@ find_package(JPEG REQUIRED)
 find_package(GIF REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(Fontconfig REQUIRED)
+# Debian's libzxing-dev ships a CMake package config (target ZXing::ZXing).
+find_package(ZXing 1.4...<2.0 REQUIRED CONFIG)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL GLX)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)

@@ -14,11 +14,6 @@ class EngineCommands {
 public:
     EngineCommands() = delete;
 
-    // ---- core: version ----
-    // The engine's version text; returned texts are new arrays the caller
-    // frees with FreeMemory.
-    static const char* GetEngineVersionText();
-
     // ---- core: errors and warnings ----
     // Every failure goes through ReportError with a fixed message. Mode 0
     // records only, 1 reports, any other value reports and stops the
@@ -304,6 +299,9 @@ public:
     static int PlatformLocalToNetworkInt(int value);
     static unsigned int PlatformNetworkToLocalUInt(unsigned int value);
     static int PlatformNetworkToLocalInt(int value);
+    // The GL state of a transparency mode through the renderer's cache: 0
+    // opaque, 1 alpha blending, 2 additive; other modes change nothing.
+    static void PlatformSetTransparency(int mode);
 
     // Platform state.
     static void* platformWindow;          // engine window; null for a host or without graphics

@@ -1,6 +1,7 @@
 #include "engine/platform/DebugOutput.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -12,9 +13,9 @@ std::mutex& SinkLock()
     return lock;
 }
 
-DebugOutput::Sink& InstalledSink()
+std::shared_ptr<const DebugOutput::Sink>& InstalledSink()
 {
-    static DebugOutput::Sink sink;
+    static std::shared_ptr<const DebugOutput::Sink> sink;
     return sink;
 }
 
@@ -26,9 +27,15 @@ void DebugOutput::Write(const char* text)
     line += text ? text : "";
     line += '\n';
 
-    std::lock_guard<std::mutex> lock(SinkLock());
-    if (const Sink& sink = InstalledSink()) {
-        sink(line);
+    // The sink runs without the lock held, so a sink that itself reports
+    // cannot deadlock; one line is always handed over whole.
+    std::shared_ptr<const Sink> sink;
+    {
+        std::lock_guard<std::mutex> lock(SinkLock());
+        sink = InstalledSink();
+    }
+    if (sink) {
+        (*sink)(line);
         return;
     }
     std::fwrite(line.data(), 1, line.size(), stderr);
@@ -37,6 +44,7 @@ void DebugOutput::Write(const char* text)
 
 void DebugOutput::SetSink(Sink sink)
 {
+    auto installed = sink ? std::make_shared<const Sink>(std::move(sink)) : nullptr;
     std::lock_guard<std::mutex> lock(SinkLock());
-    InstalledSink() = std::move(sink);
+    InstalledSink() = std::move(installed);
 }

@@ -12,7 +12,8 @@ public:
     using Sink = std::function<void(std::string_view line)>;
 
     /// Writes "    > ", the text ("" for null) and a line feed as one line,
-    /// so lines from different threads never interleave.
+    /// so lines from different threads never interleave. A sink may be
+    /// called from several threads at once.
     static void Write(const char* text);
     /// Replaces the sink; an empty sink restores standard error.
     static void SetSink(Sink sink);

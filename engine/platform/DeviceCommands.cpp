@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/core/Utf8String.h"
 #include "engine/platform/OsServices.h"
+#include "engine/platform/ProcessorCount.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ char* NewText(const std::string& text)
 
 int EngineCommands::GetNumProcessors()
 {
-    return cOsServices::ProcessorCount();
+    return PlatformProcessorCount();
 }
 
 // The engine reports the desktop family it was written for; apps compare
@@ -27,6 +29,11 @@ int EngineCommands::GetNumProcessors()
 char* EngineCommands::GetDeviceName()
 {
     return NewText("windows");
+}
+
+void EngineCommands::PlatformGetDeviceName(Utf8String& out)
+{
+    out.SetStr("windows");
 }
 
 char* EngineCommands::GetDeviceBaseName()

@@ -1,6 +1,6 @@
 #pragma once
 // What the platform start-up asks of the engine's OpenGL layer, as a table
-// of functions that the GL layer provides. The platform decides which
+// of functions that RendererGL provides. The platform decides which
 // context the engine draws with (its own on an engine window, or the host's)
 // and hands the GL layer that context's lookup function and swap; the GL
 // layer decides whether the context can run the engine (GL_VERSION and
@@ -31,9 +31,11 @@ class cGlLayer {
 public:
     cGlLayer() = delete;
 
-    // Installs the GL layer's table (copied). Missing entries do nothing;
-    // a missing loadExtensions refuses every context.
-    static void Set(const GlLayerLink& link);
+    // The engine's RendererGL unless another table was installed (tests
+    // install recording ones). Missing entries do nothing; a missing
+    // loadExtensions refuses every context.
     static const GlLayerLink& Get();
-    static bool IsSet();
+    // Installs a table (copied); Reset goes back to RendererGL.
+    static void Set(const GlLayerLink& link);
+    static void Reset();
 };

@@ -8,8 +8,6 @@ class cOsServices {
 public:
     cOsServices() = delete;
 
-    // Logical processors online; at least 1.
-    static int ProcessorCount();
     // Writes to a socket whose peer has gone must fail with an error, not end
     // the process: broken-pipe signals are ignored unless the host installed
     // a handler of its own.
@@ -17,8 +15,6 @@ public:
     // The game controller subsystem; false with the reason when it cannot
     // start.
     static bool StartControllers(std::string* error);
-    // The debugger output: standard error here.
-    static void DebugWrite(const char* text);
     // Suspends the calling thread.
     static void SleepMilliseconds(unsigned int milliseconds);
     // The messages locale's language code ("en" from "en_GB.UTF-8"); empty

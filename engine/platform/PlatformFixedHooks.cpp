@@ -1,6 +1,7 @@
 // Platform hooks whose answers are fixed on this platform.
 
 #include "engine/core/EngineCommands.h"
+#include "engine/renderer/RendererGL.h"
 
 float EngineCommands::PlatformGetImageLoadScale()
 {
@@ -52,4 +53,9 @@ unsigned int EngineCommands::PlatformNetworkToLocalUInt(unsigned int value)
 int EngineCommands::PlatformNetworkToLocalInt(int value)
 {
     return value;
+}
+
+void EngineCommands::PlatformSetTransparency(int mode)
+{
+    RendererGL::ApplyTransparency(mode);
 }

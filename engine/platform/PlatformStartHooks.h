@@ -1,17 +1,13 @@
 #pragma once
 // Services of other engine families that the platform start and shut-down
-// call: the mouse record, the random seed, the controller discovery thread,
+// call: the mouse record, the controller discovery thread,
 // the built-in shaders, the text input, the sensors, video and audio. Each
 // family installs its entry when it is linked in; an empty entry is a family
 // that is not part of this build yet, and its step is skipped.
 
-#include <cstdint>
-
 struct PlatformStartHooks {
     // Creates mouse record 0 (all zero) when it does not exist yet.
     void (*createMouseZero)() = nullptr;
-    // Seeds the engine's random generator.
-    void (*seedRandom)(uint32_t seed) = nullptr;
     // Starts the controller discovery thread; waits for it to end.
     void (*startJoystickThread)() = nullptr;
     void (*waitForJoystickThread)() = nullptr;

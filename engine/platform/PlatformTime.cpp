@@ -1,6 +1,7 @@
 // The engine timer on the monotonic clock, sleeping and the debug output.
 
 #include "engine/core/EngineCommands.h"
+#include "engine/platform/DebugOutput.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/OsServices.h"
 
@@ -34,9 +35,8 @@ void EngineCommands::Sleep(unsigned int milliseconds)
     cOsServices::SleepMilliseconds(milliseconds);
 }
 
+// One whole line, so that lines from different threads never interleave.
 void EngineCommands::PlatformDebugOutput(const char* text)
 {
-    cOsServices::DebugWrite("    > ");
-    cOsServices::DebugWrite(text ? text : "");
-    cOsServices::DebugWrite("\n");
+    DebugOutput::Write(text);
 }

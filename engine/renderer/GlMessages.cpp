@@ -1,6 +1,8 @@
 #include "engine/renderer/GlMessages.h"
 
-#include <cstdio>
+#include "engine/core/EngineCommands.h"
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Utf8String.h"
 
 namespace {
 
@@ -11,10 +13,21 @@ GlMessageListener g_listener = nullptr;
 void ReportGlMessage(GlMessageKind kind, const std::string& text)
 {
     if (g_listener) g_listener(kind, text);
-    // Until the engine's error function is linked in, messages reach the
-    // debug output only.
-    const char* prefix = kind == GlMessageKind::Warning ? "Warning: " : "Error: ";
-    std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
+    switch (kind) {
+    case GlMessageKind::Error: {
+        // The report (flag, last message, callbacks) happens in full; the
+        // stop that the strictest mode throws is held here.
+        ErrorBoundary boundary;
+        boundary.Run([&] { EngineCommands::ReportError(Utf8String(text.c_str())); });
+        break;
+    }
+    case GlMessageKind::Warning:
+        EngineCommands::ReportWarning(Utf8String(text.c_str()));
+        break;
+    case GlMessageKind::MessageBox:
+        EngineCommands::ShowMessageBox(text.c_str());
+        break;
+    }
 }
 
 GlMessageListener SetGlMessageListener(GlMessageListener listener)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/core/Utf8String.h"
 #include "engine/platform/DeviceLanguage.h"
 
 namespace {
@@ -16,6 +18,35 @@ TEST(DeviceLanguage, TakesTheLanguagePartOfALocaleName)
     };
     for (const auto& [name, language] : cases)
         EXPECT_EQ(LanguageFromLocaleName(name), language) << name;
+}
+
+TEST(DeviceInfo, NamesAndVersion)
+{
+    for (char* (*command)() : {&EngineCommands::GetDeviceName, &EngineCommands::GetDeviceBaseName}) {
+        char* text = command();
+        EXPECT_STREQ(text, "windows");
+        delete[] text;
+    }
+    Utf8String name("x");
+    EngineCommands::PlatformGetDeviceName(name);
+    EXPECT_STREQ(name.GetStr(), "windows");
+    char* version = EngineCommands::GetDeviceVersion();
+    EXPECT_STREQ(version, "unknown");
+    delete[] version;
+}
+
+TEST(DeviceInfo, LanguageFromTheMessagesLocale)
+{
+    setenv("LC_ALL", "", 1);
+    setenv("LC_MESSAGES", "sv_SE.UTF-8", 1);
+    setenv("LANG", "en_US.UTF-8", 1);
+    char* language = EngineCommands::GetDeviceLanguage();
+    EXPECT_STREQ(language, "sv");
+    delete[] language;
+    setenv("LC_ALL", "C", 1);
+    language = EngineCommands::GetDeviceLanguage();
+    EXPECT_STREQ(language, "");  // never null
+    delete[] language;
 }
 
 TEST(DeviceInfo, FixedAnswersOfThisPlatform)

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "engine/core/EngineCommands.h"
+#include "engine/core/Utf8String.h"
 #include "tests/renderer/RecordingGlFixture.h"
 
 namespace {
@@ -337,6 +339,20 @@ TEST_F(Swap, OutOfMemoryIsReportedAndTheFrameIsNotPresented)
     // The next frame presents again.
     EXPECT_EQ(RendererGL::SwapBuffers(), GlSwapStatus::Presented);
     EXPECT_EQ(SwapCounter::calls, 1);
+}
+
+TEST_F(Swap, OutOfMemoryReachesTheEngineErrorWithoutStoppingEvenInTheStrictestMode)
+{
+    EngineCommands::SetErrorReportMode(2);
+    EngineCommands::GetErrorOccurred();
+    RecordingGl::QueueError(GL_OUT_OF_MEMORY);
+    GlSwapStatus status = GlSwapStatus::Presented;
+    EXPECT_NO_THROW(status = RendererGL::SwapBuffers());
+    EXPECT_EQ(status, GlSwapStatus::OutOfMemory);
+    EXPECT_EQ(EngineCommands::GetErrorOccurred(), 1);
+    Utf8String last;
+    EngineCommands::GetLastErrorMessage(last);
+    EXPECT_STREQ(last.GetStr(), "Ran out of GPU memory, try using smaller or fewer images");
 }
 
 TEST_F(Swap, OtherErrorsAreDroppedByTheSingleRead)

@@ -3,21 +3,13 @@
 #include <SDL.h>
 #include <signal.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/platform/DeviceLanguage.h"
 #include "engine/platform/OsServices.h"
 #include "engine/platform/linux/SdlStartup.h"
-
-int cOsServices::ProcessorCount()
-{
-    const long count = sysconf(_SC_NPROCESSORS_ONLN);
-    return count > 0 ? static_cast<int>(count) : 1;
-}
 
 void cOsServices::IgnoreBrokenPipeSignal()
 {
@@ -35,11 +27,6 @@ void cOsServices::IgnoreBrokenPipeSignal()
 bool cOsServices::StartControllers(std::string* error)
 {
     return SdlStartup::StartSubsystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER, error);
-}
-
-void cOsServices::DebugWrite(const char* text)
-{
-    std::fputs(text, stderr);
 }
 
 void cOsServices::SleepMilliseconds(unsigned int milliseconds)

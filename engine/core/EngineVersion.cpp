@@ -1,6 +1,0 @@
-#include "engine/core/EngineCommands.h"
-
-const char* EngineCommands::GetEngineVersionText()
-{
-    return "Zintrake 2 (Scenewright build)";
-}

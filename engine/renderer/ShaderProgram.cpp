@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/core/ErrorBoundary.h"
 #include "engine/renderer/RendererGL.h"
 
 cShaderProgram::cShaderProgram()
@@ -158,14 +159,18 @@ void cShaderProgram::CreateDefaultShaders()
     for (cShaderProgram** shader : defaults)
         if (!*shader) *shader = new cShaderProgram();
 
-    DefaultColorShader->MakeColorShader();
-    DefaultTexturedShader->MakeTexturedShader();
-    DefaultFontShader->MakeFontShader();
-    DefaultQuadShader->MakeQuadShader();
-    DefaultShadowShader->MakeShadowShader(0);
-    DefaultBoneShadowShader->MakeShadowShader(kDefaultShadowBones);
-    Default3DTexturedShader->Make3DTexturedShader();
-    Default3DColorShader->Make3DColorShader();
+    // A failure that stops the command in the strictest error mode is held
+    // until every default shader has its sources.
+    ErrorBoundary boundary;
+    boundary.Run([] { DefaultColorShader->MakeColorShader(); });
+    boundary.Run([] { DefaultTexturedShader->MakeTexturedShader(); });
+    boundary.Run([] { DefaultFontShader->MakeFontShader(); });
+    boundary.Run([] { DefaultQuadShader->MakeQuadShader(); });
+    boundary.Run([] { DefaultShadowShader->MakeShadowShader(0); });
+    boundary.Run([] { DefaultBoneShadowShader->MakeShadowShader(kDefaultShadowBones); });
+    boundary.Run([] { Default3DTexturedShader->Make3DTexturedShader(); });
+    boundary.Run([] { Default3DColorShader->Make3DColorShader(); });
+    boundary.Rethrow();
 }
 
 void cShaderProgram::DeleteDefaultShaders()
@@ -189,6 +194,9 @@ void cShaderProgram::RecreateAll()
     // raises GL errors, or deletes whatever the new context gave that name.
     for (cShaderProgram* shader = s_first; shader; shader = shader->next) shader->program = 0;
 
+    // A shader that fails to compile again stops the command only after
+    // every other shader has its program back.
+    ErrorBoundary boundary;
     for (cShaderProgram* shader = s_first; shader; shader = shader->next) {
         shader->CreateProgramObject();
         shader->flags |= kJustLinked;
@@ -199,7 +207,7 @@ void cShaderProgram::RecreateAll()
         // Copies: compiling stores the texts it is given over the stored ones.
         const std::string vertex = shader->vertexSource.GetStr();
         const std::string pixel = shader->pixelSource.GetStr();
-        shader->CompileAndLink(vertex.c_str(), pixel.c_str());
+        boundary.Run([&] { shader->CompileAndLink(vertex.c_str(), pixel.c_str()); });
     }
 
     for (cShaderProgram* shader = s_first; shader; shader = shader->next) {
@@ -208,4 +216,5 @@ void cShaderProgram::RecreateAll()
             shader->QueueChanged(uniform);
         shader->relinking = false;
     }
+    boundary.Rethrow();
 }

@@ -40,22 +40,21 @@ void ReportDrawError(const char* text)
 
 void cShaderProgram::MakeActive()
 {
-    if (CurrentShader != this) {
-        if (CurrentShader) {
-            // Arrays the previous shader enabled stay on until this shader's
-            // first draw, which disables whichever it did not point again.
-            for (int& state : s_attributeStates) {
-                if (state == 0) continue;
-                state = 2;
-                flags |= kStaleAttributes;
-            }
+    if (CurrentShader && CurrentShader != this) {
+        // Arrays the previous shader enabled stay on until this shader's
+        // first draw, which disables whichever it did not point again.
+        for (int& state : s_attributeStates) {
+            if (state == 0) continue;
+            state = 2;
+            flags |= kStaleAttributes;
         }
-        // A shader without a linked program (a failed compile, a template)
-        // must not leave another program bound, or uploads meant for it
-        // would land in that program.
-        RendererGL::UseProgram(HasExecutable() ? program : 0);
     }
     CurrentShader = this;
+    // Through the cache, so an already current shader makes no call. A
+    // shader without a linked program (a failed compile, a template) must
+    // not leave another program bound, or uploads meant for it would land
+    // there; one relinked while current gets its program bound now.
+    RendererGL::UseProgram(HasExecutable() ? program : 0);
     if (!HasExecutable()) return;
 
     ApplyPendingUniforms();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,11 @@ struct StatusCase {
     GLenum status;
     const char* text;
 };
+
+void PrintTo(const StatusCase& c, std::ostream* out)
+{
+    *out << "status " << c.status;
+}
 
 GLenum g_status = GL_FRAMEBUFFER_COMPLETE;
 GLenum ReportStatus(GLenum)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/renderer/ShaderSourceFixup.h"
@@ -33,6 +34,11 @@ const PrecisionCase kPrecisionCases[] = {
     {"precision without a word", "precision float;", "precision float;"},
     {"empty", "", ""},
 };
+
+void PrintTo(const PrecisionCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RemovePrecision : public ::testing::TestWithParam<PrecisionCase> {};
 

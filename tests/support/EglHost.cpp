@@ -3,9 +3,36 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace zntest {
+
+namespace {
+
+// Keeps the loaded GL driver mapped until the process ends. The driver keeps
+// a few allocations of its own after eglTerminate unloads it; once it is
+// unmapped, the leak checker resolves their call sites to whatever module
+// happens to lie nearby, and no suppression can name them reliably.
+void PinGlDrivers()
+{
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                static_cast<std::vector<std::string>*>(out)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 EglHost::EglHost(int width, int height) : width_(width), height_(height)
 {
@@ -15,6 +42,7 @@ EglHost::EglHost(int width, int height) : width_(width), height_(height)
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) { fail("no surfaceless EGL display"); return; }
     if (!eglInitialize(display, nullptr, nullptr)) { fail("eglInitialize failed"); return; }
+    PinGlDrivers();
     display_ = display;
 
     const EGLint configAttribs[] = {

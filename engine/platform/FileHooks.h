@@ -1,7 +1,6 @@
 #pragma once
 // What the core's small file command asks of the file family (paths under
-// the engine's read and write folder rules). Until that family provides
-// them no file exists and none can be written.
+// the engine's read and write folder rules), answered through cFile.
 
 #include <cstddef>
 

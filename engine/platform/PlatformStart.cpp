@@ -34,11 +34,24 @@ void Fail(const char* text)
 bool g_controllersStarted = false;
 bool g_joystickThreadStarted = false;
 
-// The engine window's swap, handed to the GL layer. It presents the current
-// engine window, which a later start may have replaced.
-void SwapEngineWindow(void* /*user*/)
+// How a frame reaches the screen, handed to the GL layer, which checks for
+// lost GPU memory first: the host's present function with its value (none:
+// nothing is presented), or the engine window's swap. Both follow later
+// starts, which may replace the window or the host's function.
+void ShowFrame(void* /*user*/)
 {
+    if (EngineCommands::externalHost) {
+        if (EngineCommands::hostSwapFunction)
+            EngineCommands::hostSwapFunction(EngineCommands::hostSwapData);
+        return;
+    }
     cGlContextSystem::SwapWindow(EngineCommands::platformWindow);
+}
+
+void HandFramesToTheGLLayer()
+{
+    if (auto setSwap = cGlLayer::Get().setSwapFunction)
+        setSwap(&ShowFrame, nullptr);
 }
 
 bool SetEngineWindowSwapInterval(int interval)
@@ -128,6 +141,7 @@ bool EngineCommands::PlatformInitExternal(void* /*window*/, int width, int heigh
         return false;
     }
     platformStarted = true;
+    HandFramesToTheGLLayer();
     SetDeviceSize(width, height, width, height);
     cPlatformGraphics::SetSwapIntervalFunction(cGlContextSystem::CurrentHasSwapInterval() ? &SetHostSwapInterval
                                                                                            : nullptr);
@@ -166,8 +180,7 @@ bool EngineCommands::PlatformInitWindow(void* window)
         std::exit(EXIT_FAILURE);
     }
     platformStarted = true;
-    if (auto setSwap = cGlLayer::Get().setSwapFunction)
-        setSwap(&SwapEngineWindow, nullptr);
+    HandFramesToTheGLLayer();
 
     const WindowSize drawable = cWindowSystem::GetDrawableSize(window);
     const WindowRect client = cWindowSystem::GetClientRect(window);
@@ -240,14 +253,9 @@ bool EngineCommands::PlatformSwap()
 {
     if (!platformStarted)
         return true;
-    if (externalHost) {
-        if (hostSwapFunction)
-            hostSwapFunction(hostSwapData);
-        return true;
-    }
     if (auto swap = cGlLayer::Get().swapBuffers)
         return swap();
-    cGlContextSystem::SwapWindow(platformWindow);
+    ShowFrame(nullptr);
     return true;
 }
 

@@ -49,8 +49,7 @@ bool FitsNumber(const NumberPair& pair)
 
 std::string AtlasNameFor(std::string_view imageFileName)
 {
-    const size_t dot = imageFileName.rfind('.');
-    std::string name(imageFileName.substr(0, dot));
+    std::string name(WithoutImageExtension(imageFileName));
     name += ".atlas";
     return name;
 }

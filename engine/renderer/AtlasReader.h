@@ -15,8 +15,8 @@ enum class AtlasStatus {
     MultiplePages,  // a second page began; the first page's regions are kept
 };
 
-// The ".atlas" name that describes an image file: the name cut at its last
-// '.', followed by ".atlas".
+// The ".atlas" name that describes an image file: the name without its
+// extension, followed by ".atlas".
 std::string AtlasNameFor(std::string_view imageFileName);
 
 // Regions in file order, numbers read, scaled and clamped by the rules.

@@ -81,6 +81,15 @@ float ReadSubImageNumber(std::string_view text, SubImageReadRules::Numbers form)
     return error == std::errc() ? value : 0.0f;
 }
 
+std::string_view WithoutImageExtension(std::string_view imageFileName)
+{
+    const size_t dot = imageFileName.rfind('.');
+    const size_t separator = imageFileName.find_last_of("/\\");
+    if (dot == std::string_view::npos || (separator != std::string_view::npos && dot < separator))
+        return imageFileName;
+    return imageFileName.substr(0, dot);
+}
+
 bool PlaceSubImageRect(SubImageRect& rect, const SubImageReadRules& rules)
 {
     if (!std::isfinite(rect.x) || !std::isfinite(rect.y) || !std::isfinite(rect.width) ||

@@ -44,6 +44,10 @@ std::vector<std::string> SplitDescriptionLines(std::string_view text);
 // taken, 0 when there is none.
 float ReadSubImageNumber(std::string_view text, SubImageReadRules::Numbers form);
 
+// The image file name without its extension: cut at its last '.', unless
+// that '.' lies in a folder name.
+std::string_view WithoutImageExtension(std::string_view imageFileName);
+
 // Scales and clamps a rectangle read with the given numbers into the
 // clamp size. False when the rectangle is unusable: a number that is not
 // finite, or a width or height that is not positive, before or after

@@ -2,8 +2,7 @@
 
 std::string SubImageTextNameFor(std::string_view imageFileName)
 {
-    const size_t dot = imageFileName.rfind('.');
-    std::string name(imageFileName.substr(0, dot));
+    std::string name(WithoutImageExtension(imageFileName));
     name += " subimages.txt";
     return name;
 }

@@ -8,8 +8,8 @@
 
 #include "engine/renderer/SubImageRect.h"
 
-// The " subimages.txt" name that describes an image file: the name cut at
-// its last '.', followed by " subimages.txt".
+// The " subimages.txt" name that describes an image file: the name without
+// its extension, followed by " subimages.txt".
 std::string SubImageTextNameFor(std::string_view imageFileName);
 
 // Lines name:x:y:width:height, as both writers produce them ("%i.png:%i:%i:%i:%i"

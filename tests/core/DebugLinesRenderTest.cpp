@@ -27,9 +27,11 @@ protected:
         E::ClearScreen();
     }
 
+    // Colour only: the clear leaves the frame's alpha as the host made it.
     void ExpectPixel(int x, int y, Rgba expected)
     {
-        const Rgba got = pixels_->at(x, y);
+        Rgba got = pixels_->at(x, y);
+        got.a = expected.a;
         EXPECT_TRUE(zntest::Near(got, expected))
             << "pixel " << x << "," << y << " is " << int(got.r) << " " << int(got.g) << " " << int(got.b);
     }

@@ -81,7 +81,7 @@ TEST_F(DebugShapesTest, ShortLinesAreLengthenedToAPixelDiagonalLongOnesKept)
 {
     DebugShapes::AddLine(buffer, grid, 3.0f, 4.0f, 3.0f, 4.0f, kRed, kRed);
     DebugShapes::AddLine(buffer, grid, 3.0f, 4.0f, 4.0f, 5.0f, kRed, kRed);   // exactly the diagonal
-    DebugShapes::AddLine(buffer, grid, 3.0f, 4.0f, 3.0f, 5.2f, kRed, kRed);   // longer
+    DebugShapes::AddLine(buffer, grid, 3.0f, 4.0f, 3.0f, 5.5f, kRed, kRed);   // longer
     const auto lines = Lines(buffer);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_FLOAT_EQ(lines[0].x2, 4.0f);
@@ -89,7 +89,7 @@ TEST_F(DebugShapesTest, ShortLinesAreLengthenedToAPixelDiagonalLongOnesKept)
     EXPECT_FLOAT_EQ(lines[1].x2, 4.0f);
     EXPECT_FLOAT_EQ(lines[1].y2, 5.0f);
     EXPECT_FLOAT_EQ(lines[2].x2, 3.0f);
-    EXPECT_FLOAT_EQ(lines[2].y2, 5.2f);
+    EXPECT_FLOAT_EQ(lines[2].y2, 5.5f);
 }
 
 TEST_F(DebugShapesTest, DegenerateBoxesDrawNothing)
@@ -264,11 +264,16 @@ TEST_F(DebugShapesTest, FilledEllipseCoversEveryRowOutToItsEdge)
         float& widest = halfWidth[line.y1];
         widest = std::max(widest, std::fabs(line.x2 - line.x1));
     }
+    // A row reaches out to where the ellipse crosses the row's inner or outer
+    // pixel edge, give or take a pixel.
+    auto widthAt = [](float dy) { return dy >= 12.0f ? 0.0f : 30.0f * std::sqrt(1.0f - (dy / 12.0f) * (dy / 12.0f)); };
     for (int dy = -12; dy <= 12; ++dy) {
         const float y = 50.0f + static_cast<float>(dy);
         ASSERT_TRUE(halfWidth.count(y)) << dy;
-        const float expected = 30.0f * std::sqrt(1.0f - (dy / 12.0f) * (dy / 12.0f));
-        EXPECT_NEAR(halfWidth[y], expected, 1.5f) << dy;
+        const float inner = std::max(std::fabs(static_cast<float>(dy)) - 0.5f, 0.0f);
+        const float outer = std::fabs(static_cast<float>(dy)) + 0.5f;
+        EXPECT_LE(halfWidth[y], widthAt(inner) + 1.0f) << dy;
+        EXPECT_GE(halfWidth[y], widthAt(outer) - 1.0f) << dy;
     }
 }
 

@@ -118,7 +118,8 @@ TEST_F(HostInputEvents, PressOnAVirtualButtonIsCapturedUntilRelease)
     E::MouseMove(0, 10, 10);
     E::MouseMove(0, 20, 20);
     E::MouseLeftButton(0, 1);
-    EXPECT_EQ(targets.log, std::vector<std::string>{"button 3 mouse"});
+    // Every press also takes the focus from the edit boxes it misses.
+    EXPECT_EQ(targets.log, (std::vector<std::string>{"button 3 mouse", "blur all but 0"}));
     EXPECT_TRUE(E::mouseStates[0]->IsCaptured());
 
     E::ResetFrameInput();

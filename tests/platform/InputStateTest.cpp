@@ -9,6 +9,7 @@
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PointerSystem.h"
+#include "engine/platform/TouchSlot.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -169,7 +170,11 @@ TEST_F(PlatformStart, ExternalHostPresentsThroughItsCallbackWithItsUserValue)
         EXPECT_TRUE(EngineCommands::PlatformSwap());
     EXPECT_EQ(counting.presents, 3);
     EXPECT_EQ(counting.lastUser, &counting);
-    EXPECT_EQ(FakeGlLayer::swaps, 0);  // the host presents, not the engine's window swap
+    // Each present went through the GL layer's out-of-memory check.
+    EXPECT_EQ(FakeGlLayer::swaps, 3);
+    FakeGlLayer::swapSucceeds = false;
+    EXPECT_FALSE(EngineCommands::PlatformSwap());
+    EXPECT_EQ(counting.presents, 3);
 }
 
 TEST_F(PlatformStart, NoSwapFunctionWarnsOnEveryStartAndPresentsNothing)
@@ -470,3 +475,47 @@ TEST_F(EngineWindow, DeviceSizeFollowsTheWindow)
 }
 
 }  // namespace
+
+// ---- the same on a real X server (Xvfb), when the run has one ----
+
+struct DesktopCase {
+    WindowSize desktop;
+    WindowSize wideWindow;  // SetWindowSize(4000, 1000, 0, 0)
+    WindowRect moved;       // a window at (1800, 900) resized to 800 x 600
+};
+
+TEST_F(PlatformStart, X11DesktopFitsAndPlacesTheWindow)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X server in this run";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    std::string error;
+    void* window = cWindowSystem::CreateGLWindow("Engine", 320, 200, nullptr, &error);
+    ASSERT_NE(window, nullptr) << error;
+    ASSERT_TRUE(EngineCommands::PlatformInitWindow(window));
+
+    const DesktopCase cases[] = {
+        {{1920, 1080}, {1905, 476}, {1120, 480, 800, 600}},
+        {{1600, 1000}, {1585, 396}, {800, 400, 800, 600}},
+    };
+    const WindowSize desktop = cWindowSystem::DesktopSize();
+    const DesktopCase* c = nullptr;
+    for (const auto& candidate : cases)
+        if (candidate.desktop.width == desktop.width && candidate.desktop.height == desktop.height)
+            c = &candidate;
+    if (!c)
+        GTEST_SKIP() << "no worked numbers for a " << desktop.width << "x" << desktop.height << " desktop";
+
+    EngineCommands::SetWindowSize(4000, 1000, 0, 0);
+    WindowRect r = cWindowSystem::GetClientRect(window);
+    EXPECT_EQ(r.width, c->wideWindow.width);
+    EXPECT_EQ(r.height, c->wideWindow.height);
+
+    EngineCommands::SetWindowPosition(1800, 900);
+    EngineCommands::SetWindowSize(800, 600, 0, 0);
+    r = cWindowSystem::GetClientRect(window);
+    EXPECT_EQ(r.x, c->moved.x);
+    EXPECT_EQ(r.y, c->moved.y);
+    EXPECT_EQ(r.width, 800);
+    EXPECT_EQ(r.height, 600);
+}

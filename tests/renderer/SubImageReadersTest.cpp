@@ -168,7 +168,11 @@ TEST(SubImageText, DescriptionNamesFollowTheImageName)
     EXPECT_EQ(SubImageTextNameFor("media/ship.png"), "media/ship subimages.txt");
     EXPECT_EQ(SubImageTextNameFor("raw:/a/b.c/sheet.final.png"), "raw:/a/b.c/sheet.final subimages.txt");
     EXPECT_EQ(SubImageTextNameFor("noext"), "noext subimages.txt");
+    // A '.' in a folder name is not the file's extension.
+    EXPECT_EQ(SubImageTextNameFor("my.media/ship"), "my.media/ship subimages.txt");
+    EXPECT_EQ(SubImageTextNameFor("my.media\\ship"), "my.media\\ship subimages.txt");
     EXPECT_EQ(AtlasNameFor("media/ship.png"), "media/ship.atlas");
+    EXPECT_EQ(AtlasNameFor("v1.2/sheet"), "v1.2/sheet.atlas");
 }
 
 // ---- ".atlas" ----

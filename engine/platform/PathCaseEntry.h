@@ -1,0 +1,12 @@
+#pragma once
+// One entry of the file-name case table (EngineCommands::pathCaseTable):
+// a full path spelled in lower case, keyed by that text, and the path as it
+// is spelled on disk.
+
+#include "engine/core/Utf8String.h"
+
+class PathCaseEntry {
+public:
+    Utf8String lowerPath;
+    Utf8String diskPath;
+};

@@ -551,8 +551,61 @@ public:
     static int timerNowMs;
 
     // The engine's display fields that the platform start writes.
+    static int deviceWidth, deviceHeight; // render area in pixels
+    static int windowWidth, windowHeight; // what pointer coordinates refer to
+    static float syncPeriod;              // minimum frame period of the limiter
 
     // ---- renderer: OpenGL ----
+
+    // ---- platform: image file decoding ----
+    /// A PNG (by a ".png" extension in any case) or JPEG file found on the
+    /// read road, as a new RGBA array (red first, rows from the top) the
+    /// caller deletes with delete[]; width and height are written when their
+    /// pointers are not null. Errors "Could not find image: %s" and "Failed
+    /// to load image: %s" with the path as given.
+    static bool PlatformLoadImageFile(const char* path, unsigned char** pixelsOut,
+                                      std::uint32_t* widthOut, std::uint32_t* heightOut);
+
+    // ---- platform: text input box, dialogs, processes and clock ----
+    // The text input box (engine/platform/TextInputBox.h): opened with a
+    // text, edited each frame from the key and character tables, drawn by
+    // the overlay step.
+    static void PlatformStartTextInput(const char* text);
+    static void PlatformChangeTextInput(const char* text);
+    static void PlatformUpdateTextInput();
+    static void PlatformDrawTextInput();
+    static void PlatformStopTextInput();
+    static void PlatformTextInputPointerDown();
+
+    // Modal message box ("Message") and the open-file dialog through the
+    // host's providers. PlatformChooseFile: mode 1 gives the full path;
+    // any other mode copies the file into the write folder's current folder
+    // and gives its bare name (false when the copy failed).
+    static void PlatformMessage(const char* text);
+    static bool PlatformChooseFile(Utf8String& out, const char* filter, int mode);
+    // The image chooser's dialog (the image family receives the choice) and
+    // the closing of the image-capture screen.
+    static void PlatformShowChooseImageScreen();
+    static void PlatformCloseCameraPreview();
+
+    // Programs, web addresses and documents. Programs start directly from
+    // their path with the parameters split into arguments (never a shell);
+    // only programs this engine started can be watched and ended. Only
+    // http and https addresses go to the browser.
+    static int GetInternetState();
+    static void OpenBrowser(const char* url);
+    static std::int32_t RunApp(const char* path, const char* parameters);
+    static int GetAppRunning(std::int32_t processID);
+    static void TerminateApp(std::int32_t processID);
+    static void ViewFile(const char* path);
+
+    // The clock; texts are new arrays the caller frees.
+    static std::int32_t GetUnixTime();
+    static std::int64_t GetUnixTime64();
+    static char* GetCurrentDate();
+    static char* GetCurrentTime();
+    static std::int32_t GetDayOfWeek();
+
     // ---- core: engine state, start-up, reset and shut-down ----
     // The starts. A graphics start that cannot give the engine a usable
     // OpenGL context reports an error and returns false; nothing more runs.
@@ -599,9 +652,6 @@ public:
     static class cSprite2D* splashSprite; // freed by the overlay pass after its first frame
     static bool splashShown;
     static bool engineStarted;            // a start-up ran to its end
-    static int deviceWidth, deviceHeight; // render area in pixels
-    static int windowWidth, windowHeight; // what pointer coordinates refer to
-    static float syncPeriod;              // minimum frame period of the limiter
 
     // ---- core: display scaling and coordinates ----
     // Commands place things in a virtual space of virtualWidth x
@@ -818,7 +868,9 @@ public:
     static int PlatformHasMouse();
     static int PlatformHasKeyboard();
 
-    // Text input through the engine-drawn box.
+    // Text input through the engine-drawn box, whose state (open, cancelled,
+    // the text, its limit, the blink period) is the box's own
+    // (engine/platform/TextInputBox.h).
     static void StartTextInput();
     static void StartTextInputWithText(const char* text);
     static void StopTextInput();
@@ -835,9 +887,6 @@ public:
     static void SetCursorBlinkTime(float seconds);
     static void SetTextInputMaxChars(int count);
     static void SetTextInputLabel(const char* text);
-    // Hooks of the box with nothing to do on this platform.
-    static void PlatformStopTextInput();
-    static void PlatformTextInputPointerDown();
 
     static std::uint8_t keyStates[256];          // 1 while down
     static std::uint8_t keyStatesPrevious[256];  // as at the last end-of-frame step
@@ -853,12 +902,7 @@ public:
     static float lastTouchX, lastTouchY;         // of any uncaptured touch event
     static int touchWalkIndex;
     static std::uint8_t touchWalkIncludeUnclassified;
-    static std::uint8_t textInputActive;
-    static std::uint8_t textInputStarted;        // active as at the last end-of-frame step
-    static std::uint8_t textInputCancelled;
-    static Utf8String textInputText;
-    static int textInputMaxChars;                // 0 = no limit
-    static float textInputBlinkPeriod;           // seconds
+    static std::uint8_t textInputStarted;        // open as at the last end-of-frame step
     static Utf8String textInputLabel;            // kept; nothing shows it here
 
     // ---- core: host input events ----

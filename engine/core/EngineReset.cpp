@@ -13,7 +13,6 @@
 #include "engine/network/NetworkHooks.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/physics3d/Physics3DHooks.h"
-#include "engine/platform/FolderHooks.h"
 #include "engine/platform/InputHooks.h"
 #include "engine/platform/MediaHooks.h"
 #include "engine/renderer/ImageHooks.h"
@@ -71,8 +70,8 @@ void DeleteEveryObject()
     // The world owns its joints; they go with it below.
     E::jointRegistry.ClearAll();
     SpriteHooks::DeleteAllForces();
-    FolderHooks::DeleteAllFiles();
-    FolderHooks::DeleteAllRawFolderListings();
+    // Open files and raw folder listings.
+    E::DeleteAllFiles();
     NetworkHooks::DeleteAllNetworks();
     NetworkHooks::DeleteAllNetworkMessages();
     NetworkHooks::DeleteAllHttpConnections();
@@ -81,7 +80,7 @@ void DeleteEveryObject()
     NetworkHooks::DeleteAllSocketListeners();
     Text2DFamilyHooks::DeleteAllParticleEmitters2D();
     Text2DFamilyHooks::DeleteAllEditBoxes();
-    FolderHooks::DeleteAllZips();
+    E::DeleteAllZips();
     RenderTargetHooks::DeleteAllMemblocks();
     Text2DFamilyHooks::DeleteAllSkeletons2D();
     Text2DFamilyHooks::DeleteAllTweens();
@@ -178,7 +177,8 @@ void EngineCommands::ResetEngine()
     splashShown = true;
     spinOnlyLimiter = false;
     syncPeriod = EngineState::kDefaultSyncPeriod;
-    FolderHooks::ResetCurrentFolder();
+    currentFolder.SetStr("media/");
+    PlatformRefreshFolderListing();
     updateTime = 0.0f;
     physicsTime = 0.0f;
     drawingTime = 0.0f;
@@ -207,8 +207,8 @@ void EngineCommands::ResetEngine()
 
 void EngineCommands::ShutdownEngine()
 {
-    FolderHooks::DeleteAllFiles();
-    FolderHooks::DeleteAllRawFolderListings();
+    // Open files and raw folder listings.
+    DeleteAllFiles();
     NetworkHooks::DeleteAllNetworks();
     NetworkHooks::DeleteAllBroadcastListeners();
     NetworkHooks::DeleteAllSockets();

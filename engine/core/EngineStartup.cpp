@@ -14,7 +14,7 @@
 #include "engine/core/SplashScreen.h"
 #include "engine/physics2d/PhysicsWalls.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
-#include "engine/platform/FolderHooks.h"
+#include "engine/platform/PathCaseEntry.h"
 #include "engine/platform/InputHooks.h"
 #include "engine/platform/MediaHooks.h"
 #include "engine/renderer/ImageHooks.h"
@@ -172,23 +172,25 @@ void EngineCommands::CreateWritePathOnce()
     if (created)
         return;
     created = true;
-    FolderHooks::CreateWritePath();
-    FolderHooks::WritePathChanged();
+    PlatformCreateWritePath();
+    PlatformWritePathChanged();
 }
 
 void EngineCommands::RestoreWritePath()
 {
-    FolderHooks::RestoreWritePath();
+    PlatformRestoreWritePath();
     ClearPathCaseTable();
-    FolderHooks::WritePathChanged();
+    PlatformWritePathChanged();
 }
 
 void EngineCommands::ClearPathCaseTable()
 {
-    FolderHooks::ClearCaseTable();
+    for (PathCaseEntry* entry = pathCaseTable.GetFirst(); entry; entry = pathCaseTable.GetNext())
+        delete entry;
+    pathCaseTable.ClearAll();
 }
 
 void EngineCommands::SetCompanyName(const char* name)
 {
-    FolderHooks::StoreCompanyName(CleanCompanyName(name));
+    companyName = CleanCompanyName(name);
 }

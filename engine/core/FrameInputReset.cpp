@@ -10,7 +10,7 @@
 #include "engine/platform/JoystickDevice.h"
 #include "engine/platform/MediaFrameHooks.h"
 #include "engine/platform/MouseState.h"
-#include "engine/platform/TextInputBoxHooks.h"
+#include "engine/platform/TextInputHooks.h"
 #include "engine/platform/VirtualControlHooks.h"
 #include "engine/text/EditBoxHooks.h"
 
@@ -132,8 +132,8 @@ void EngineCommands::ResetFrameInput()
             mouse->NextFrame();
 
     EditBoxHooks::ClearChangeMarks();
-    textInputStarted = textInputActive;
-    TextInputBoxHooks::Update();
+    textInputStarted = TheTextInputBox().active ? 1 : 0;
+    PlatformUpdateTextInput();
     EditBoxHooks::UpdateKeyboard();
 
     lastCharPreviousFrame = static_cast<int>(lastChar);

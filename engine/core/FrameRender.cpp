@@ -9,7 +9,6 @@
 #include "engine/core/FrameStatistics.h"
 #include "engine/core/StageTimer.h"
 #include "engine/physics2d/DebugDraw.h"
-#include "engine/platform/TextInputBoxHooks.h"
 #include "engine/platform/VirtualControlHooks.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderHooks.h"
@@ -115,7 +114,7 @@ void EngineCommands::DrawOverlays()
     if (physicsDebugOn)
         DrawPhysicsDebugView();
     AdvertHooks::DrawAdvertSprite();
-    TextInputBoxHooks::Draw();
+    PlatformDrawTextInput();
     drawingTime += timer.Elapsed();
 }
 

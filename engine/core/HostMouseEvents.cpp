@@ -5,6 +5,7 @@
 #include "engine/core/HostPointer.h"
 #include "engine/core/PressRouter.h"
 #include "engine/platform/MouseState.h"
+#include "engine/platform/TextInputHooks.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void SetOtherButton(int mouse, int state, std::int32_t bit)
     if (!record)
         return;
     if (state != 0) {
-        if (E::textInputActive)
+        if (TheTextInputBox().active)
             return;
         record->flags |= bit;
     } else {
@@ -38,7 +39,7 @@ void EngineCommands::MouseLeftButton(int mouse, int state)
     else
         record->flags &= ~(cMouseState::kLeft | cMouseState::kCaptured);
 
-    if (textInputActive) {
+    if (TheTextInputBox().active) {
         if (state == 1)
             PlatformTextInputPointerDown();
         return;

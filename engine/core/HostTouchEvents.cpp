@@ -3,6 +3,7 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/core/HostPointer.h"
 #include "engine/core/PressRouter.h"
+#include "engine/platform/TextInputHooks.h"
 #include "engine/platform/TouchSlot.h"
 
 namespace {
@@ -22,7 +23,7 @@ void MovePointerUnlessCaptured(const cTouchSlot& slot, VirtualPoint point)
 void EngineCommands::TouchPressed(int id, int x, int y)
 {
     const VirtualPoint point = WindowPixelToVirtual(x, y);
-    if (textInputActive) {
+    if (TheTextInputBox().active) {
         PlatformTextInputPointerDown();
         return;
     }

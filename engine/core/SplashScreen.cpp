@@ -1,15 +1,34 @@
 #include "engine/core/SplashScreen.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/FrameHooks.h"
 #include "engine/core/Utf8String.h"
-#include "engine/platform/FolderHooks.h"
+#include "engine/platform/File.h"
 #include "engine/renderer/DecodedImage.h"
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/sprites/SpriteHooks.h"
+
+namespace {
+
+// The whole file, found by the engine's read rules; false when there is
+// none (said without a message) or it cannot be read.
+bool ReadWholeFile(const char* path, std::vector<unsigned char>& bytes)
+{
+    if (!cFile::Exists(path))
+        return false;
+    cFile file;
+    if (!file.OpenToRead(path))
+        return false;
+    bytes.resize(file.GetSize());
+    return file.ReadData(bytes.data(), static_cast<std::uint32_t>(bytes.size())) ==
+           static_cast<std::int32_t>(bytes.size());
+}
+
+} // namespace
 
 namespace SplashScreen {
 
@@ -21,7 +40,7 @@ bool ShowAtStartUp()
     // The picture's size is the sprite's: a sprite made from a file takes
     // its image's pixel size.
     std::vector<unsigned char> bytes;
-    if (!FolderHooks::ReadWholeFile(EngineState::kSplashFile, bytes))
+    if (!ReadWholeFile(EngineState::kSplashFile, bytes))
         return false;
     DecodedImage picture;
     if (!DecodePNGBytes(bytes.data(), bytes.size(), picture) || picture.width == 0 || picture.height == 0)

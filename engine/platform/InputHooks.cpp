@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/Utf8String.h"
+#include "engine/platform/TextInputHooks.h"
 #include "engine/platform/VirtualControlHooks.h"
 
 namespace InputHooks {
@@ -34,11 +35,11 @@ void ResetForEngine()
     E::keyboardStickX = 0.0f;
     E::keyboardStickY = 0.0f;
 
-    if (E::textInputActive)
+    if (TheTextInputBox().active)
         E::StopTextInput();
     E::textInputStarted = 0;
-    E::textInputCancelled = 0;
-    E::textInputText.SetStr("");
+    TheTextInputBox().cancelled = false;
+    TheTextInputBox().text.SetStr("");
     E::lastChar = 0;
     E::lastCharPreviousFrame = 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/JoystickDevice.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PlatformStartHooks.h"
+#include "engine/platform/TextInputHooks.h"
 #include "engine/platform/TouchSlot.h"
 
 std::uint8_t EngineCommands::keyStates[256] = {};
@@ -23,12 +24,7 @@ float EngineCommands::lastTouchX = 0.0f;
 float EngineCommands::lastTouchY = 0.0f;
 int EngineCommands::touchWalkIndex = 0;
 std::uint8_t EngineCommands::touchWalkIncludeUnclassified = 0;
-std::uint8_t EngineCommands::textInputActive = 0;
 std::uint8_t EngineCommands::textInputStarted = 0;
-std::uint8_t EngineCommands::textInputCancelled = 0;
-Utf8String EngineCommands::textInputText;
-int EngineCommands::textInputMaxChars = 0;
-float EngineCommands::textInputBlinkPeriod = 0.6f;
 Utf8String EngineCommands::textInputLabel;
 
 std::atomic<cJoystickDevice*> EngineCommands::joysticks[8] = {};
@@ -53,10 +49,27 @@ float EngineCommands::gpsAltitude = 0.0f;
 
 namespace {
 
-// The platform starts make mouse 0's record; every program that reads the
-// input state links this file and so installs the entry.
-const bool mouseZeroInstalled = [] {
+// The text input box reads the key and character tables as they stand in
+// the end-of-frame step, before they become last frame's.
+bool ReadTextInputFrame(TextInputFrame& frame)
+{
+    using E = EngineCommands;
+    for (int key = 0; key < 256; ++key) {
+        frame.keyDown[key] = E::keyStates[key] != 0;
+        frame.keyDownBefore[key] = E::keyStatesPrevious[key] != 0;
+    }
+    frame.lastChar = E::lastChar;
+    frame.lastCharBefore = static_cast<std::uint32_t>(E::lastCharPreviousFrame);
+    frame.frameSeconds = E::frameTime;
+    return true;
+}
+
+// The platform starts make mouse 0's record and the text input box reads
+// the key tables; every program that reads the input state links this file
+// and so installs both entries.
+const bool inputEntriesInstalled = [] {
     GetPlatformStartHooks().createMouseZero = [] { cMouseState::GetOrCreate(0); };
+    GetTextInputHooks().readFrame = &ReadTextInputFrame;
     return true;
 }();
 

@@ -1,102 +1,56 @@
-// The text input state's commands; the box that shows and edits the text is
-// reached through TextInputBoxHooks.
+// The text input box's engine commands over the process-wide box and the
+// hooks of the families that feed and draw it.
 
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8String.h"
-#include "engine/platform/TextInputBoxHooks.h"
+#include "engine/platform/TextInputHooks.h"
 
-namespace {
-
-using E = EngineCommands;
-
-void Open(const char* text)
+TextInputHooks& GetTextInputHooks()
 {
-    if (E::textInputActive)
+    static TextInputHooks hooks;
+    return hooks;
+}
+
+cTextInputBox& TheTextInputBox()
+{
+    static cTextInputBox box;
+    return box;
+}
+
+void EngineCommands::PlatformStartTextInput(const char* text)
+{
+    if (!TheTextInputBox().Start(text))
         return;
-    // The entered text starts as the box's initial text, also while no box
-    // is there to take it.
-    E::textInputText.SetStr(text);
-    TextInputBoxHooks::Open(text);
-    E::textInputStarted = 1;
-    E::textInputActive = 1;
-    E::textInputCancelled = 0;
+    // The virtual resolution may have changed since the pieces were placed.
+    const TextInputHooks& hooks = GetTextInputHooks();
+    TextInputMetrics metrics;
+    if (hooks.readMetrics && hooks.placePieces && hooks.readMetrics(metrics))
+        hooks.placePieces(ComputeTextInputLayout(metrics));
 }
 
-} // namespace
-
-void EngineCommands::StartTextInput()
+void EngineCommands::PlatformChangeTextInput(const char* text)
 {
-    Open("");
+    TheTextInputBox().Change(text);
 }
 
-void EngineCommands::StartTextInputWithText(const char* text)
+void EngineCommands::PlatformUpdateTextInput()
 {
-    if (textInputActive)
+    cTextInputBox& box = TheTextInputBox();
+    const TextInputHooks& hooks = GetTextInputHooks();
+    if (!box.active || !hooks.readFrame)
         return;
-    Open(text ? text : "");
+    TextInputFrame frame;
+    if (hooks.readFrame(frame))
+        box.Update(frame, hooks.dropEditBoxFocus);
 }
 
-void EngineCommands::StopTextInput()
+void EngineCommands::PlatformDrawTextInput()
 {
-    PlatformStopTextInput();
-    textInputActive = 0;
+    cTextInputBox& box = TheTextInputBox();
+    const TextInputHooks& hooks = GetTextInputHooks();
+    if (box.active && hooks.draw)
+        hooks.draw(box);
 }
 
-int EngineCommands::GetTextInputState()
-{
-    return textInputActive ? 0 : 1;
-}
-
-int EngineCommands::GetTextInputCompleted()
-{
-    return textInputStarted && !textInputActive ? 1 : 0;
-}
-
-int EngineCommands::GetTextInputCancelled()
-{
-    return textInputCancelled;
-}
-
-char* EngineCommands::GetTextInput()
-{
-    return ReturnedText::Copy(textInputText.GetStr());
-}
-
-void EngineCommands::GetTextInputString(Utf8String& out)
-{
-    out.SetStr(textInputText);
-}
-
-std::uint32_t EngineCommands::GetLastChar()
-{
-    return lastChar;
-}
-
-int EngineCommands::GetLastCharPreviousFrame()
-{
-    return lastCharPreviousFrame;
-}
-
-void EngineCommands::SetCursorBlinkTime(float seconds)
-{
-    textInputBlinkPeriod = seconds < 0.0f ? 0.0f : seconds;
-}
-
-void EngineCommands::SetTextInputMaxChars(int count)
-{
-    textInputMaxChars = count < 0 ? 0 : count;
-}
-
-void EngineCommands::SetTextInputLabel(const char* text)
-{
-    textInputLabel.SetStr(text);
-}
-
-void EngineCommands::PlatformStopTextInput()
-{
-}
-
-void EngineCommands::PlatformTextInputPointerDown()
-{
-}
+// Stopping and pointer presses need nothing of the box on this platform.
+void EngineCommands::PlatformStopTextInput() {}
+void EngineCommands::PlatformTextInputPointerDown() {}

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,11 +38,27 @@ protected:
         EngineCommands::SetWarningCallback([](const char* text) { warnings.emplace_back(text); });
     }
 
-    // Makes a host of that size and starts the engine in it.
-    void Start(int width, int height)
+    // A host of that size, current on this thread. The GL driver it loads
+    // stays loaded for the process: the driver keeps allocations of its own
+    // (for partial clears, say) that the leak check can only tell apart
+    // while the driver is still mapped.
+    void MakeHost(int width, int height)
     {
         host_ = std::make_unique<EglHost>(width, height);
         ASSERT_TRUE(host_->ok()) << host_->error();
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void*) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+                return 0;
+            },
+            nullptr);
+    }
+
+    // Makes a host of that size and starts the engine in it.
+    void Start(int width, int height)
+    {
+        MakeHost(width, height);
         ASSERT_TRUE(EngineCommands::InitForExternalHost(nullptr, width, height, &Present, host_.get()));
     }
 

@@ -160,8 +160,7 @@ TEST_F(EngineStart, DefaultFontImagesComeFromTheBuiltInPictures)
 
 TEST_F(EngineStart, NoSwapFunctionWarnsAndPresentsNothing)
 {
-    host_ = std::make_unique<zntest::EglHost>(32, 32);
-    ASSERT_TRUE(host_->ok()) << host_->error();
+    MakeHost(32, 32);
     ASSERT_TRUE(E::InitForExternalHost(nullptr, 32, 32, nullptr, nullptr));
     EXPECT_TRUE(Warned("ZNT was initialised with InitExternal but no swap function was given"));
     EXPECT_EQ(presents, 0);
@@ -170,8 +169,7 @@ TEST_F(EngineStart, NoSwapFunctionWarnsAndPresentsNothing)
 
 TEST_F(EngineStart, AHostWithoutASizeYetGetsOnePixel)
 {
-    host_ = std::make_unique<zntest::EglHost>(8, 8);
-    ASSERT_TRUE(host_->ok()) << host_->error();
+    MakeHost(8, 8);
     ASSERT_TRUE(E::InitForExternalHost(nullptr, 0, 0, &Present, host_.get()));
     EXPECT_EQ(E::GetDeviceWidth(), 1);
     EXPECT_EQ(E::GetDeviceHeight(), 1);

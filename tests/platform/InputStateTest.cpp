@@ -9,6 +9,7 @@
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PointerSystem.h"
+#include "engine/platform/TextInputHooks.h"
 #include "engine/platform/TouchSlot.h"
 
 namespace {
@@ -237,16 +238,35 @@ TEST(TextInput, StartWithTextStoresItAndIsIgnoredWhileOpen)
     EXPECT_EQ(E::GetTextInputCancelled(), 0);
 }
 
+TEST(TextInput, TheBoxTypesFromTheFramesCharactersAndEnterEndsIt)
+{
+    E::StartTextInput();
+    for (unsigned int c : {'h', 'h', 'i'}) {
+        E::CharInput(c);
+        EndFrame();
+    }
+    E::KeyDown(13);
+    EndFrame();
+    EXPECT_EQ(E::GetTextInputState(), 1);
+    EXPECT_EQ(E::GetTextInputCompleted(), 1);
+    EXPECT_EQ(E::GetTextInputCancelled(), 0);
+    Utf8String text;
+    E::GetTextInputString(text);
+    EXPECT_STREQ(text.GetStr(), "hhi");
+    EndFrame();
+    EXPECT_EQ(E::GetTextInputCompleted(), 0);
+}
+
 TEST(TextInput, SettingsRefuseNegatives)
 {
     E::SetCursorBlinkTime(-1.0f);
-    EXPECT_EQ(E::textInputBlinkPeriod, 0.0f);
+    EXPECT_EQ(TheTextInputBox().blinkPeriod, 0.0f);
     E::SetCursorBlinkTime(0.25f);
-    EXPECT_EQ(E::textInputBlinkPeriod, 0.25f);
+    EXPECT_EQ(TheTextInputBox().blinkPeriod, 0.25f);
     E::SetTextInputMaxChars(-5);
-    EXPECT_EQ(E::textInputMaxChars, 0);
+    EXPECT_EQ(TheTextInputBox().maxChars, 0);
     E::SetTextInputMaxChars(12);
-    EXPECT_EQ(E::textInputMaxChars, 12);
+    EXPECT_EQ(TheTextInputBox().maxChars, 12);
     E::SetTextInputLabel("Name");
     EXPECT_STREQ(E::textInputLabel.GetStr(), "Name");
 }

@@ -1,5 +1,5 @@
-// Loading a 2048 x 2048 PNG file through the engine's decoder (file read
-// whole, bounded memory reader, RGBA out) against libpng's own plain decode
+// Loading a 2048 x 2048 PNG file through the engine's decoder (DecodePNGFile:
+// file read whole, bounded memory reader, RGBA out) against libpng's own plain decode
 // of the same file to RGBA. Each iteration runs both; the "ratio" counter is
 // engine time / libpng time.
 
@@ -15,6 +15,7 @@
 
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageEncoder.h"
+#include "engine/renderer/ImageFiles.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ const std::string& PictureFile()
 
 bool EngineLoad(const std::string& path, DecodedImage& image)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::vector<unsigned char> bytes(size_t(file.tellg()));
-    file.seekg(0);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    return DecodePNGBytes(bytes.data(), bytes.size(), image) && image.ToRgba();
+    unsigned char* pixels = nullptr;
+    if (!DecodePNGFile(path.c_str(), image.width, image.height, image.hasAlpha, pixels))
+        return false;
+    image.pixels.reset(pixels);
+    return image.ToRgba();
 }
 
 bool LibpngLoad(const std::string& path, std::vector<unsigned char>& rgba)

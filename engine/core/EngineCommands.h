@@ -556,6 +556,55 @@ public:
 
     // ---- renderer: OpenGL ----
 
+    // ---- platform: image file decoding ----
+    /// A PNG (by a ".png" extension in any case) or JPEG file found on the
+    /// read road, as a new RGBA array (red first, rows from the top) the
+    /// caller deletes with delete[]; width and height are written when their
+    /// pointers are not null. Errors "Could not find image: %s" and "Failed
+    /// to load image: %s" with the path as given.
+    static bool PlatformLoadImageFile(const char* path, unsigned char** pixelsOut,
+                                      std::uint32_t* widthOut, std::uint32_t* heightOut);
+
+    // ---- platform: text input box, dialogs, processes and clock ----
+    // The text input box (engine/platform/TextInputBox.h): opened with a
+    // text, edited each frame from the key and character tables, drawn by
+    // the overlay step.
+    static void PlatformStartTextInput(const char* text);
+    static void PlatformChangeTextInput(const char* text);
+    static void PlatformUpdateTextInput();
+    static void PlatformDrawTextInput();
+    static void PlatformStopTextInput();
+    static void PlatformTextInputPointerDown();
+
+    // Modal message box ("Message") and the open-file dialog through the
+    // host's providers. PlatformChooseFile: mode 1 gives the full path;
+    // any other mode copies the file into the write folder's current folder
+    // and gives its bare name (false when the copy failed).
+    static void PlatformMessage(const char* text);
+    static bool PlatformChooseFile(Utf8String& out, const char* filter, int mode);
+    // The image chooser's dialog (the image family receives the choice) and
+    // the closing of the image-capture screen.
+    static void PlatformShowChooseImageScreen();
+    static void PlatformCloseCameraPreview();
+
+    // Programs, web addresses and documents. Programs start directly from
+    // their path with the parameters split into arguments (never a shell);
+    // only programs this engine started can be watched and ended. Only
+    // http and https addresses go to the browser.
+    static int GetInternetState();
+    static void OpenBrowser(const char* url);
+    static std::int32_t RunApp(const char* path, const char* parameters);
+    static int GetAppRunning(std::int32_t processID);
+    static void TerminateApp(std::int32_t processID);
+    static void ViewFile(const char* path);
+
+    // The clock; texts are new arrays the caller frees.
+    static std::int32_t GetUnixTime();
+    static std::int64_t GetUnixTime64();
+    static char* GetCurrentDate();
+    static char* GetCurrentTime();
+    static std::int32_t GetDayOfWeek();
+
     // ---- renderer: shaders and render-to-image targets ----
     /// Finishes drawing into the current image target (its mipmaps are
     /// rebuilt) and forgets it, binds the window's frame buffer and sets the

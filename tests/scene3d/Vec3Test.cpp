@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/EngineCommands.h"
 #include "engine/scene3d/AngleMath.h"
 #include "engine/scene3d/Bezier.h"
 #include "engine/scene3d/Mat4.h"
@@ -242,6 +243,32 @@ TEST(Bezier, EndsAtZeroAndOneAndSlopeIsTheDerivative)
     // Control values a third and two thirds of the way make the curve linear.
     EXPECT_NEAR(BezierCurveValue(1.0f / 3, 2.0f / 3, 0.3f), 0.3f, 1e-6f);
     EXPECT_NEAR(BezierCurveSlope(1.0f / 3, 2.0f / 3, 0.7f), 1.0f, 1e-6f);
+}
+
+}  // namespace
+
+namespace {
+
+// The 3D maths computes with its own inline copy of the engine's scalar
+// functions; both must stay on the same float path.
+TEST(AngleMath, AgreesWithTheEngineMathsCommandsToTheBit)
+{
+    for (float v = -725.0f; v <= 725.0f; v += 0.37f) {
+        ASSERT_EQ(Bits(AngleMath::Sin(v)), Bits(EngineCommands::Sin(v))) << v;
+        ASSERT_EQ(Bits(AngleMath::Cos(v)), Bits(EngineCommands::Cos(v))) << v;
+        ASSERT_EQ(Bits(AngleMath::Tan(v)), Bits(EngineCommands::Tan(v))) << v;
+        ASSERT_EQ(Bits(AngleMath::Sqrt(v)), Bits(EngineCommands::Sqrt(v))) << v;
+        ASSERT_EQ(AngleMath::Round(v), EngineCommands::Round(v)) << v;
+        const float r = v / 725.0f;
+        ASSERT_EQ(Bits(AngleMath::ASin(r)), Bits(EngineCommands::ASin(r))) << r;
+        ASSERT_EQ(Bits(AngleMath::ATan(v)), Bits(EngineCommands::ATan(v))) << v;
+        ASSERT_EQ(Bits(AngleMath::ATan2(v, r)), Bits(EngineCommands::ATan2(v, r))) << v;
+        ASSERT_EQ(Bits(AngleMath::SinRad(r)), Bits(EngineCommands::SinRad(r))) << r;
+        ASSERT_EQ(Bits(AngleMath::CosRad(r)), Bits(EngineCommands::CosRad(r))) << r;
+        ASSERT_EQ(Bits(AngleMath::ACosRad(r)), Bits(EngineCommands::ACosRad(r))) << r;
+    }
+    EXPECT_EQ(AngleMath::ATan2(0, 0), EngineCommands::ATan2(0, 0));
+    EXPECT_EQ(AngleMath::Round(NAN), EngineCommands::Round(NAN));
 }
 
 }  // namespace

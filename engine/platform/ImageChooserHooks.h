@@ -1,0 +1,16 @@
+#pragma once
+// What the image chooser and the capture screen need from the image and
+// camera families, installed by each when it is linked in. An empty entry
+// is a family that is not part of this build yet.
+
+struct ImageChooserHooks {
+    // The image family: the chooser's dialog has ended. With a path it
+    // creates the chosen image from "raw:" + path; in every case it clears
+    // its choosing flag.
+    void (*finishChoosing)(const char* chosenPath) = nullptr;
+    // The camera family: closes the image-capture screen and releases what
+    // it holds.
+    void (*closeCaptureScreen)() = nullptr;
+};
+
+ImageChooserHooks& GetImageChooserHooks();

@@ -272,7 +272,6 @@ private:
 
     // Compiling and linking.
     uint32_t CompileStage(uint32_t type, const char* text, Utf8String& log);
-    void FailLink(const Utf8String& message);
     void ClearTables();
     void ReadLocations();
     FrameValue FindFrameValue(const char* name) const;

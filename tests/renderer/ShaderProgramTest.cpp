@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/renderer/ImageTexture.h"
+#include "engine/renderer/SceneShadingSettings.h"
 #include "engine/scene3d/Camera.h"
 #include "tests/renderer/ShaderGlFixture.h"
 
@@ -497,6 +498,124 @@ TEST_F(ShaderProgramTest, RecreateAllRebuildsProgramsAndValuesInANewContext)
     PixelReadback pixels(kWidth, kHeight);
     EXPECT_TRUE(Near(pixels.at(32, 32), {0, 255, 255, 255}));
     EXPECT_TRUE(Near(pixels.at(60, 60), {0, 255, 255, 255}));
+}
+
+TEST_F(ShaderProgramTest, SamplersGoToTheirUnitsAndShadowMapsToTheTopUnits)
+{
+    auto shader = Compile("attribute vec4 position;\nvarying vec2 uv;\n"
+                          "void main() { uv = position.xy; gl_Position = position; }\n",
+                          "uniform sampler2D texture3;\nuniform samplerCube CubeMap1;\nuniform sampler2D shadowMap;\n"
+                          "uniform sampler2D shadowMap2;\nuniform sampler2D shadowMap4;\nvarying vec2 uv;\n"
+                          "void main() { gl_FragColor = texture2D(texture3, uv) + textureCube(CubeMap1, vec3(uv, 1.0))"
+                          " + texture2D(shadowMap, uv) + texture2D(shadowMap2, uv) + texture2D(shadowMap4, uv); }\n");
+    ASSERT_TRUE(shader->IsValid()) << (Messages().errors.empty() ? "" : Messages().errors.front());
+    shader->MakeActive();
+    const GLuint program = shader->GetProgram();
+    EXPECT_EQ(GlQueries::UniformInt(program, "texture3"), 3);
+    EXPECT_EQ(GlQueries::UniformInt(program, "CubeMap1"), 1);
+    EXPECT_EQ(GlQueries::UniformInt(program, "shadowMap"), 7);
+    EXPECT_EQ(GlQueries::UniformInt(program, "shadowMap2"), 6);
+    EXPECT_EQ(GlQueries::UniformInt(program, "shadowMap4"), 4);
+    EXPECT_EQ(shader->GetUniformCount(), 0);
+}
+
+TEST_F(ShaderProgramTest, NonSquareMatrixAttributesAreRefusedWithAMessageBox)
+{
+    auto shader = Compile("#version 120\nattribute vec4 position;\nattribute mat2x3 shear;\n"
+                          "void main() { gl_Position = position + vec4(shear[1], 0.0); }\n",
+                          "#version 120\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+    ASSERT_TRUE(shader->IsValid()) << (Messages().errors.empty() ? "" : Messages().errors.front());
+    EXPECT_EQ(Messages().boxes,
+              std::vector<std::string>{"Shader attribute \"shear\" is not supported. Non-square matrices are a likely cause"});
+    EXPECT_TRUE(Messages().errors.empty());
+    EXPECT_EQ(shader->GetAttribByName("shear"), -1);
+    EXPECT_EQ(shader->GetAttributeCount(), 1);
+}
+
+TEST_F(ShaderProgramTest, ActivationSendsTheSceneLightsWhenTheyChange)
+{
+    auto shader = Compile("attribute vec4 position;\nuniform vec4 znt_DLightDir;\nuniform vec4 znt_DLightColor;\n"
+                          "uniform vec3 znt_LightAmbient;\n"
+                          "void main() { gl_Position = position + znt_DLightDir + znt_DLightColor"
+                          " + vec4(znt_LightAmbient, 0.0); }\n",
+                          "void main() { gl_FragColor = vec4(1.0); }\n");
+    SceneShadingSettings& scene = SceneShadingSettings::Current();
+    scene = SceneShadingSettings{};
+    shader->MakeActive();
+    const GLuint program = shader->GetProgram();
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_DLightDir", 4), (std::vector<float>{-0.3714f, -0.7428f, 0.5571f, 0.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_DLightColor", 4), (std::vector<float>{1.0f, 1.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_LightAmbient", 3), (std::vector<float>{0.3f, 0.3f, 0.3f}));
+
+    // Unchanged lights cost nothing at the next activation.
+    CountingGl::Clear();
+    cShaderProgram::DeactivateCurrent();
+    shader->MakeActive();
+    EXPECT_EQ(CountingGl::CountPrefix("glUniform"), 0u);
+
+    // The sun switched off: its colour goes to black, its direction stays.
+    scene.sunOn = false;
+    shader->MakeActive();
+    EXPECT_EQ(CountingGl::CountPrefix("glUniform"), 1u);
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_DLightColor", 4), (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_DLightDir", 4), (std::vector<float>{-0.3714f, -0.7428f, 0.5571f, 0.0f}));
+    scene = SceneShadingSettings{};
+}
+
+TEST_F(ShaderProgramTest, PerDrawValuesFollowTheFrameTheTargetAndTheCamera)
+{
+    auto shader = Compile("attribute vec4 position;\nuniform float znt_time;\nuniform float znt_sintime;\n"
+                          "uniform vec2 znt_resolution;\nuniform float znt_invert;\nuniform vec3 znt_CameraPos;\n"
+                          "uniform vec4 znt_ShadowParams;\nuniform vec4 znt_ShadowParams2;\nuniform vec4 znt_spritepos;\n"
+                          "uniform mat4 znt_ShadowProj;\nuniform mat4 znt_Shadow4Proj;\n"
+                          "void main() { gl_Position = znt_ShadowProj * znt_Shadow4Proj * position"
+                          " + vec4(znt_time, znt_sintime, znt_resolution)"
+                          " + vec4(znt_CameraPos, znt_invert) + znt_ShadowParams + znt_ShadowParams2 + znt_spritepos; }\n",
+                          "void main() { gl_FragColor = vec4(1.0); }\n");
+    ASSERT_TRUE(shader->IsValid()) << (Messages().errors.empty() ? "" : Messages().errors.front());
+    EXPECT_EQ(shader->GetFlags() & cShaderProgram::kSpriteUniforms, cShaderProgram::kSpriteUniforms);
+    const GLuint program = shader->GetProgram();
+    static const float point[4] = {};
+
+    EngineCommands::timerNow = 2.0;
+    cCamera camera;
+    camera.SetLocalPosition(1.0f, 2.0f, 3.0f);
+    camera.SetRange(1.0f, 250.0f);
+    cCamera::SetCurrent(&camera);
+    cShaderProgram::SetShadowParams(10.0f, 20.0f, 30.0f, 40.0f);
+    Mat4 shadow;
+    shadow.m[0] = 2.0f;
+    Mat4 cascades[4];
+    cascades[3].m[5] = 3.0f;
+    shader->MakeActive();
+    cShaderProgram::SetShadowProjMatrix(shadow);
+    shader->SetAttribFloat(shader->GetAttribPosition(), 4, 0, point);
+    shader->DrawPrimitives(5, 0, 1);
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_time", 1), (std::vector<float>{2.0f}));
+    EXPECT_FLOAT_EQ(GlQueries::Uniform(program, "znt_sintime", 1)[0], std::sin(2.0f));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_resolution", 2), (std::vector<float>{64.0f, 64.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_invert", 1), (std::vector<float>{1.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_CameraPos", 3), (std::vector<float>{1.0f, 2.0f, 3.0f}));
+    // No shadow range set: the camera's far distance.
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_ShadowParams", 4),
+              (std::vector<float>{250.0f, 0.001f, 1.0f / 1024.0f, 1.0f / 1024.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_ShadowParams2", 4), (std::vector<float>{10.0f, 20.0f, 30.0f, 40.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_ShadowProj", 1), (std::vector<float>{2.0f}));
+
+    // Drawing into an image: its size and the flip.
+    GlViewState& view = RendererGL::View();
+    view.renderToImage = true;
+    view.imageWidth = 300;
+    view.imageHeight = 200;
+    cShaderProgram::SetShadowProjMatrices(cascades);
+    shader->DrawPrimitives(5, 0, 1);
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_resolution", 2), (std::vector<float>{300.0f, 200.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_invert", 1), (std::vector<float>{-1.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_ShadowProj", 1), (std::vector<float>{1.0f}));
+    EXPECT_EQ(GlQueries::Uniform(program, "znt_Shadow4Proj", 6)[5], 3.0f);
+    view = GlViewState{};
+    cCamera::SetCurrent(nullptr);
+    EngineCommands::timerNow = 0.0;
 }
 
 TEST_F(ShaderProgramTest, UnchangedStateDrawsWithoutUploads)

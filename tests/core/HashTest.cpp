@@ -123,21 +123,21 @@ TEST_P(HashVectors, CommandsGiveTheStandardDigests)
     EXPECT_EQ(OwnedText(Sha512TextToHex(v.message.c_str())).str(), v.sha512);
 }
 
-// Feeding the message in uneven pieces must give the same digest as one call:
+// Feeding the message in uneven chunks must give the same digest as one call:
 // this walks the partial-block paths of every context.
-TEST_P(HashVectors, PiecewiseInputGivesTheSameDigest)
+TEST_P(HashVectors, ChunkedInputGivesTheSameDigest)
 {
     const HashVector& v = GetParam();
-    std::vector<size_t> pieces = {1, 3, 63, 65, 127};
+    std::vector<size_t> chunks = {1, 3, 63, 65, 127};
     if (v.message.size() > 2000) {
-        pieces = {4093};
+        chunks = {4093};
     }
-    for (size_t piece : pieces) {
+    for (size_t chunk : chunks) {
         SHA1 sha1;
         Sha256Context sha256;
         Sha512Context sha512;
-        for (size_t at = 0; at < v.message.size(); at += piece) {
-            size_t n = std::min(piece, v.message.size() - at);
+        for (size_t at = 0; at < v.message.size(); at += chunk) {
+            size_t n = std::min(chunk, v.message.size() - at);
             sha1.AddBytes(v.message.data() + at, n);
             sha256.Update(v.message.data() + at, n);
             sha512.Update(v.message.data() + at, n);
@@ -146,7 +146,7 @@ TEST_P(HashVectors, PiecewiseInputGivesTheSameDigest)
         ASSERT_TRUE(sha1.GetDigest(words));
         char hex1[41];
         snprintf(hex1, sizeof(hex1), "%08X%08X%08X%08X%08X", words[0], words[1], words[2], words[3], words[4]);
-        EXPECT_EQ(std::string(hex1), v.sha1) << "piece " << piece;
+        EXPECT_EQ(std::string(hex1), v.sha1) << "chunk " << chunk;
 
         uint8_t d256[32];
         sha256.Final(d256);
@@ -162,8 +162,8 @@ TEST_P(HashVectors, PiecewiseInputGivesTheSameDigest)
             snprintf(pair, sizeof(pair), "%02x", b);
             h512 += pair;
         }
-        EXPECT_EQ(h256, v.sha256) << "piece " << piece;
-        EXPECT_EQ(h512, v.sha512) << "piece " << piece;
+        EXPECT_EQ(h256, v.sha256) << "chunk " << chunk;
+        EXPECT_EQ(h512, v.sha512) << "chunk " << chunk;
     }
 }
 

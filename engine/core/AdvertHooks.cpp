@@ -6,6 +6,19 @@ void DrawAdvertSprite()
 {
 }
 
+void UpdateAdvert()
+{
+}
+
+bool AdvertContains(float, float)
+{
+    return false;
+}
+
+void OpenAdvertLink()
+{
+}
+
 void DeleteAdvert()
 {
 }

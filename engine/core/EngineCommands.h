@@ -5,6 +5,7 @@
 // (engine/core/StringCommands.cpp, engine/platform/FileCommands.cpp, ...).
 // Each family declares its commands in its own section below.
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 
@@ -790,4 +791,241 @@ public:
     static int maxPolygonPoints;
     static std::uint8_t physicsDebugOn;
     static class MyDestructionListener* destructionListener;  // created once, kept for the run
+
+    // ---- platform: input state of keys, mice and touches ----
+    // One process-wide input state, written by the host's input events
+    // between frames and turned into pressed and released edges by the
+    // end-of-frame step (ResetFrameInput). Everything here runs on the
+    // engine's thread without a lock. Key codes are 0-255; every getter
+    // answers 0 for a code outside that range.
+    static int GetRawKeyPressed(int code);
+    static int GetRawKeyState(int code);
+    static int GetRawKeyReleased(int code);
+    static int GetRawLastKey();
+
+    // Mouse 0; every getter is 0 while mouse 0 has no record, and every
+    // button getter is 0 while its left press is captured by a control.
+    static float GetRawMouseX();
+    static float GetRawMouseY();
+    static float GetRawMouseWheel();
+    static float GetRawMouseWheelDelta();
+    static int GetRawMouseLeftPressed();
+    static int GetRawMouseLeftState();
+    static int GetRawMouseLeftReleased();
+    static int GetRawMouseRightPressed();
+    static int GetRawMouseRightState();
+    static int GetRawMouseRightReleased();
+    static int GetRawMouseMiddlePressed();
+    static int GetRawMouseMiddleState();
+    static int GetRawMouseMiddleReleased();
+    /// One step of the system cursor's show count.
+    static void SetRawMouseVisible(int visible);
+    /// Moves the system cursor over the engine's own window while it has
+    /// the keyboard focus, and mouse 0 with it.
+    static void SetRawMousePosition(float x, float y);
+
+    // The pointer: mouse 0's left button or any touch.
+    static int GetPointerPressed();
+    static int GetPointerState();
+    static int GetPointerReleased();
+    static float GetPointerX();
+    static float GetPointerY();
+
+    // Touches, by the host's touch ID (0 stands as 268435455). Commands that
+    // take an ID answer 0 for an unknown one.
+    static int GetRawTouchCount(int includeUnclassified);
+    static int GetTouchCount(int includeUnclassified);
+    static int GetRawFirstTouchEvent(int includeUnclassified);
+    static int GetRawNextTouchEvent();
+    static class cTouchSlot* GetFirstTouch(int includeUnclassified);
+    static class cTouchSlot* GetNextTouch();
+    static int GetRawTouchType(int id);
+    static float GetRawTouchStartX(int id);
+    static float GetRawTouchStartY(int id);
+    static float GetRawTouchCurrentX(int id);
+    static float GetRawTouchCurrentY(int id);
+    static float GetRawTouchLastX(int id);
+    static float GetRawTouchLastY(int id);
+    static int GetRawTouchReleased(int id);
+    static void SetRawTouchValue(int id, int value);
+    static int GetRawTouchValue(int id);
+    static float GetRawTouchTime(int id);
+    static float GetLastTouchX();
+    static float GetLastTouchY();
+
+    // Touch slots and the platform's input answers.
+    /// Claims a slot for the ID (its own slot again, else the free slot with
+    /// the highest index); null when all ten are taken.
+    static class cTouchSlot* PlatformAddTouch(int id);
+    /// The active slot of the ID, marked as looked up; null when none.
+    static class cTouchSlot* PlatformFindTouch(int id);
+    static int PlatformAnyTouchDown();
+    static void PlatformResetTouches();
+    /// End of frame: frees released slots, classifies holds, marks releases
+    /// as seen.
+    static void PlatformUpdateTouches();
+    static int PlatformIsTouchWindow();
+    static int PlatformHasMouse();
+    static int PlatformHasKeyboard();
+
+    // Text input through the engine-drawn box, whose state (open, cancelled,
+    // the text, its limit, the blink period) is the box's own
+    // (engine/platform/TextInputBox.h).
+    static void StartTextInput();
+    static void StartTextInputWithText(const char* text);
+    static void StopTextInput();
+    /// 1 while no text input is open.
+    static int GetTextInputState();
+    /// 1 for the one frame after text input ended.
+    static int GetTextInputCompleted();
+    static int GetTextInputCancelled();
+    /// The entered text as a new array the caller frees.
+    static char* GetTextInput();
+    static void GetTextInputString(Utf8String& out);
+    static std::uint32_t GetLastChar();
+    static int GetLastCharPreviousFrame();
+    static void SetCursorBlinkTime(float seconds);
+    static void SetTextInputMaxChars(int count);
+    static void SetTextInputLabel(const char* text);
+
+    static std::uint8_t keyStates[256];          // 1 while down
+    static std::uint8_t keyStatesPrevious[256];  // as at the last end-of-frame step
+    static std::uint8_t keyReleasePending[256];  // went up in the frame it went down in
+    static int lastKey;
+    static std::uint32_t lastChar;               // code point
+    static int lastCharPreviousFrame;            // end-of-frame copy, 0 in a frame with a character
+    static class cMouseState* mouseStates[4];    // made by their first event; mouse 0 by the start
+    static float pointerX, pointerY;
+    static int pointerDown;
+    static int pointerDownPrevious;
+    static class cTouchSlot touchSlots[10];
+    static float lastTouchX, lastTouchY;         // of any uncaptured touch event
+    static int touchWalkIndex;
+    static std::uint8_t touchWalkIncludeUnclassified;
+    static std::uint8_t textInputStarted;        // open as at the last end-of-frame step
+    static Utf8String textInputLabel;            // kept; nothing shows it here
+
+    // ---- core: host input events ----
+    // The host pushes input between frames: positions are window pixels,
+    // turned into virtual coordinates here. Mice are 0-3; other mouse
+    // numbers, sticks, axes and buttons out of range are ignored, and keys
+    // out of range are refused with a warning.
+    static void MouseLeftButton(int mouse, int state);
+    static void MouseRightButton(int mouse, int state);
+    static void MouseMiddleButton(int mouse, int state);
+    static void MouseMove(int mouse, int x, int y);
+    static void MouseWheel(int mouse, float delta);
+    static void TouchPressed(int id, int x, int y);
+    static void TouchMoved(int id, int x, int y);
+    static void TouchReleased(int id, int x, int y);
+    static void KeyDown(unsigned int key);
+    static void KeyUp(unsigned int key);
+    static void CharInput(unsigned int codePoint);
+    static void AccelerometerEvent(float x, float y, float z);
+    static void GyroEvent(float x, float y, float z);
+    static void ProximityEvent(float distance);
+    static void LightEvent(float level);
+    static void MagneticEvent(float x, float y, float z);
+    static void RotationVectorEvent(float x, float y, float z, float w);
+    static void GPSEvent(float longitude, float latitude, float altitude);
+    /// device is the controller's handle as its record holds it.
+    static void JoystickAxis(void* device, int stick, int axis, float value);
+    static void JoystickButton(void* device, int button, int state);
+    static void PlatformRescanJoysticks();
+
+    // Game controllers 1-8 are entries 0-7; an entry is published once,
+    // fully set up, and never changes from then on.
+    static std::atomic<class cJoystickDevice*> joysticks[8];
+    // The latest sensor readings, stored as they come.
+    static float accelerometerX, accelerometerY, accelerometerZ;  // G
+    static float gyroX, gyroY, gyroZ;                             // degrees per second
+    static float proximityDistance;
+    static float lightLevel;                                      // lux
+    static float magneticX, magneticY, magneticZ;                 // milligauss
+    static float rotationVectorX, rotationVectorY, rotationVectorZ, rotationVectorW;
+    static float gpsLongitude, gpsLatitude, gpsAltitude;
+
+    // ---- core: frame step ----
+    // Seconds on the engine timer since its origin (the start, or the last
+    // ResetTimer), read fresh on every call.
+    static float GetElapsedSeconds();
+    static float GetElapsedSecondsTwin();
+    static int GetElapsedWholeSeconds();
+    static int GetElapsedMilliseconds();
+
+    // One frame: StepFrame is UpdateScene2D(0), UpdateScene3D(0),
+    // RenderScene and PresentFrame; a host may call the stages itself. A
+    // time of 0 means the last frame's time.
+    static void StepFrame();
+    static void UpdateScene(float seconds);
+    static void UpdateScene2D(float seconds);
+    static void UpdateScene3D(float seconds);
+    /// The point forces, then one step of the 2D world; a later
+    /// UpdateScene2D in the same frame does not step it again.
+    static void StepPhysics2D(float seconds);
+    static void RenderScene();
+    /// Only the sprites behind the 3D scene.
+    static void DrawBackSprites();
+    /// The shadow maps of the 3D pass.
+    static void Render3DScene();
+    static void Render3DObjects();
+    /// The sprites in front of the 3D scene and every overlay.
+    static void DrawOverlays();
+    /// Draws the debug lines and empties their buffer.
+    static void DrawDebugLines();
+    /// The frame's bookkeeping, the swap and clear, the frame limiter and
+    /// the frame time.
+    static void PresentFrame();
+    /// The input's end-of-frame step (called by PresentFrame).
+    static void ResetFrameInput();
+    /// Empties the debug lines and clears the frame.
+    static void ClearScreen();
+    static void ClearDepthBuffer();
+    /// At most fps frames a second (0.5 or less: no limit); mode not 0
+    /// spins for the whole wait instead of sleeping most of it. Turns
+    /// vertical sync off.
+    static void SetSyncRate(float fps, int mode);
+    /// Seconds the last whole frame took, at most 0.2.
+    static float GetFrameTime();
+    /// Moves the timer's origin to now without changing the next frame time
+    /// or limiter wait.
+    static void ResetTimer();
+
+    static double limiterTime;            // timer when the last limiter wait ended
+    static bool physicsStepped;           // this frame's physics step is done
+    static float object3DDrawTime;        // seconds drawing 3D objects last frame
+    static float joystickRescanTimer;
+    // Keyboard stand-ins kept by the end-of-frame step: the arrow keys' tilt
+    // and the W/A/S/D stick, each axis -1..1.
+    static float keyboardTiltX, keyboardTiltY;
+    static float keyboardStickX, keyboardStickY;
+
+    // ---- core: colours and 2D debug drawing ----
+    // Packed colours hold red in bits 0-7, green 8-15, blue 16-23 and alpha
+    // 24-31. The drawing commands take virtual units and only collect lines;
+    // the frame draws them after the sprites.
+    /// Alpha 255. Only blue is cut to 8 bits: red and green are combined as
+    /// given.
+    static std::uint32_t MakeColor(int red, int green, int blue);
+    static int GetColorRed(std::uint32_t color);
+    static int GetColorGreen(std::uint32_t color);
+    static int GetColorBlue(std::uint32_t color);
+    static void AddDebugLine(float x1, float y1, float x2, float y2, std::uint32_t color1, std::uint32_t color2);
+    static void DrawLine(float x1, float y1, float x2, float y2, std::uint32_t color1, std::uint32_t color2);
+    static void DrawLineRGB(float x1, float y1, float x2, float y2, int red, int green, int blue);
+    /// Corner colours top-left, top-right, bottom-left, bottom-right; filled
+    /// 1 draws one line per device row.
+    static void DrawBox(float x1, float y1, float x2, float y2, std::uint32_t topLeft, std::uint32_t topRight,
+                        std::uint32_t bottomLeft, std::uint32_t bottomRight, int filled);
+    static void DrawEllipse(float centreX, float centreY, float radiusX, float radiusY, std::uint32_t top,
+                            std::uint32_t bottom, int filled);
+    /// Sprites deeper than this are drawn behind the 3D scene, the others in
+    /// front of it.
+    static void Set3DPassDepth(int depth);
+
+    static int global3DDepth;             // 5000 at start
+
+    // ---- renderer: shaders and render-to-image targets ----
+    // SetRenderToScreen (finish drawing into an image and go back to the
+    // window) is declared with the display commands.
 };

@@ -1,7 +1,5 @@
 #pragma once
-// What start-up asks of the frame step and the debug lines, which are built
-// on top of the engine state. Until they are: presenting a frame is the
-// platform's swap, and there are no debug lines to empty.
+// What start-up asks of the frame step and the debug lines.
 
 namespace FrameHooks {
 

@@ -1,7 +1,6 @@
 #pragma once
 // What the core's start-up and reset ask of the input families (keys,
-// sensors, joysticks, virtual controls, text input). Until they are built
-// there is no input state to clear.
+// sensors, joysticks, virtual controls, text input).
 
 namespace InputHooks {
 

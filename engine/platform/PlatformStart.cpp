@@ -38,7 +38,7 @@ bool g_joystickThreadStarted = false;
 // lost GPU memory first: the host's present function with its value (none:
 // nothing is presented), or the engine window's swap. Both follow later
 // starts, which may replace the window or the host's function.
-void PresentFrame(void* /*user*/)
+void ShowFrame(void* /*user*/)
 {
     if (EngineCommands::externalHost) {
         if (EngineCommands::hostSwapFunction)
@@ -51,7 +51,7 @@ void PresentFrame(void* /*user*/)
 void HandFramesToTheGLLayer()
 {
     if (auto setSwap = cGlLayer::Get().setSwapFunction)
-        setSwap(&PresentFrame, nullptr);
+        setSwap(&ShowFrame, nullptr);
 }
 
 bool SetEngineWindowSwapInterval(int interval)
@@ -255,7 +255,7 @@ bool EngineCommands::PlatformSwap()
         return true;
     if (auto swap = cGlLayer::Get().swapBuffers)
         return swap();
-    PresentFrame(nullptr);
+    ShowFrame(nullptr);
     return true;
 }
 

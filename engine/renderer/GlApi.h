@@ -35,6 +35,7 @@ struct GlApi {
     void (*Viewport)(GLint x, GLint y, GLsizei width, GLsizei height);
     void (*PixelStorei)(GLenum name, GLint value);
     void (*ReadBuffer)(GLenum mode);
+    void (*DrawBuffer)(GLenum mode);
     void (*ReadPixels)(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type,
                        void* pixels);
     void (*GenTextures)(GLsizei count, GLuint* names);
@@ -77,6 +78,7 @@ struct GlApi {
     void (*GetShaderiv)(GLuint shader, GLenum name, GLint* value);
     void (*DeleteShader)(GLuint shader);
     void (*AttachShader)(GLuint program, GLuint shader);
+    void (*DetachShader)(GLuint program, GLuint shader);
     void (*BindAttribLocation)(GLuint program, GLuint index, const GLchar* name);
     void (*LinkProgram)(GLuint program);
     void (*GetProgramiv)(GLuint program, GLenum name, GLint* value);
@@ -169,6 +171,7 @@ constexpr void ForEachGlEntry(Visitor&& v)
     v(GlSlot<&GlApi::Viewport>{}, GlEntry{"glViewport", 0, nullptr, nullptr, nullptr, G::Base});
     v(GlSlot<&GlApi::PixelStorei>{}, GlEntry{"glPixelStorei", 0, nullptr, nullptr, nullptr, G::Base});
     v(GlSlot<&GlApi::ReadBuffer>{}, GlEntry{"glReadBuffer", 0, nullptr, nullptr, nullptr, G::Base});
+    v(GlSlot<&GlApi::DrawBuffer>{}, GlEntry{"glDrawBuffer", 0, nullptr, nullptr, nullptr, G::Base});
     v(GlSlot<&GlApi::ReadPixels>{}, GlEntry{"glReadPixels", 0, nullptr, nullptr, nullptr, G::Base});
     v(GlSlot<&GlApi::GenTextures>{}, GlEntry{"glGenTextures", 0, nullptr, nullptr, nullptr, G::Base});
     v(GlSlot<&GlApi::DeleteTextures>{}, GlEntry{"glDeleteTextures", 0, nullptr, nullptr, nullptr, G::Base});
@@ -227,6 +230,7 @@ constexpr void ForEachGlEntry(Visitor&& v)
     v(GlSlot<&GlApi::GetShaderiv>{}, GlEntry{"glGetShaderiv", 200, nullptr, nullptr, nullptr, G::Required});
     v(GlSlot<&GlApi::DeleteShader>{}, GlEntry{"glDeleteShader", 200, nullptr, nullptr, nullptr, G::Required});
     v(GlSlot<&GlApi::AttachShader>{}, GlEntry{"glAttachShader", 200, nullptr, nullptr, nullptr, G::Required});
+    v(GlSlot<&GlApi::DetachShader>{}, GlEntry{"glDetachShader", 200, nullptr, nullptr, nullptr, G::Required});
     v(GlSlot<&GlApi::BindAttribLocation>{},
       GlEntry{"glBindAttribLocation", 200, nullptr, nullptr, nullptr, G::Required});
     v(GlSlot<&GlApi::LinkProgram>{}, GlEntry{"glLinkProgram", 200, nullptr, nullptr, nullptr, G::Required});

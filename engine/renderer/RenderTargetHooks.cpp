@@ -2,11 +2,13 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
+#include "engine/renderer/FrameBufferTarget.h"
 
 namespace RenderTargetHooks {
 
 void FinishCurrentTarget()
 {
+    cFrameBufferTarget::ReturnToScreen();
 }
 
 void DeleteAllMemblocks()

@@ -78,7 +78,9 @@ EglHost::~EglHost()
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);
     if (surface_) eglDestroySurface(display_, surface_);
-    eglTerminate(display_);
+    // The display stays initialised for the process: terminating it unloads
+    // the GL driver, and the driver's process-long allocations then show up
+    // as leaks that no suppression can name. Later hosts reuse the display.
 }
 
 void EglHost::fail(const std::string& what)

@@ -1,0 +1,9 @@
+#include "engine/core/NotificationHooks.h"
+
+namespace NotificationHooks {
+
+void UpdateLocalNotifications()
+{
+}
+
+} // namespace NotificationHooks

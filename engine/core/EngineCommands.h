@@ -414,6 +414,10 @@ public:
     static int GetRawFolderNumFolders(uint32_t folderID);
     static char* GetRawFolderFileName(uint32_t folderID, int index);
     static char* GetRawFolderFolderName(uint32_t folderID, int index);
+    // The open-file dialog (mode as PlatformChooseFile): the chosen path or
+    // name, or an empty text when nothing was chosen.
+    static char* ChooseRawFile(const char* filter, int mode);
+    static char* ChooseRawFile(const char* filter);
 
     static int GetDrivesCount();
     static char* GetDriveName(int index);

@@ -128,6 +128,24 @@ TEST_F(DialogCommands, OtherModesCopyIntoTheWriteFolderAndGiveTheBareName)
     EXPECT_EQ(std::string(resolved.GetStr()), destination);
 }
 
+TEST_F(DialogCommands, ChooseRawFileReturnsTheChoiceOrAnEmptyText)
+{
+    answer.chosen = true;
+    answer.path = "/data/levels/one.json";
+    char* chosen = EngineCommands::ChooseRawFile("*.json", 1);
+    EXPECT_STREQ(chosen, "/data/levels/one.json");
+    EngineCommands::FreeMemory(chosen);
+
+    answer.chosen = false;
+    answer.path.clear();
+    char* nothing = EngineCommands::ChooseRawFile("*.json");
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_STREQ(nothing, "");
+    EngineCommands::FreeMemory(nothing);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(DesktopReports::Warnings().empty());
+}
+
 std::vector<std::string> g_finished;
 
 TEST_F(DialogCommands, ImageChooserStartsInPicturesAndHandsTheChoiceOn)

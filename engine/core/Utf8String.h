@@ -181,6 +181,11 @@ public:
     int32_t Split(int32_t delimiter, Utf8String** out) const;
 
 private:
+    /// Removes, in place, every character for which matches(begin, end)
+    /// holds (byte offsets of the character), then keeps the counts, the
+    /// cache and the capacity right.
+    template <class Matches>
+    void RemoveCharsWhere(Matches matches);
     static const char kEmptyText[1];
 
     void ResetCache()

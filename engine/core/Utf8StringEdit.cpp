@@ -205,57 +205,14 @@ Utf8String& Utf8String::ReplaceChar(uint32_t codePoint, uint32_t replacement)
     return *this;
 }
 
-Utf8String& Utf8String::Strip(const char* set)
+template <class Matches>
+void Utf8String::RemoveCharsWhere(Matches matches)
 {
-    if (!text || byteLength == 0 || !set)
-        return *this;
-    int32_t written = 0;
-    int32_t removed = 0;
-    if (IsAscii()) {
-        const ByteSet bytes(set, *this);
-        for (int32_t i = 0; i < byteLength; ++i) {
-            if (bytes.Has(text[i]))
-                ++removed;
-            else
-                text[written++] = text[i];
-        }
-    } else {
-        const Utf8CheckedText checked(set, *this);
-        const std::vector<uint32_t> codePoints = utf8scan::DecodeSet(checked.Bytes(), checked.Length());
-        for (int32_t at = 0; at < byteLength;) {
-            const int32_t end = utf8walk::Next(text, at, byteLength);
-            if (utf8scan::SetHas(codePoints, utf8scan::DecodeWithin(text, at, end))) {
-                ++removed;
-            } else {
-                std::memmove(text + written, text + at, end - at);
-                written += end - at;
-            }
-            at = end;
-        }
-    }
-    if (removed > 0) {
-        text[written] = 0;
-        byteLength = written;
-        charCount -= removed;
-        ResetCache();
-    }
-    Reserve(byteLength, true);
-    return *this;
-}
-
-Utf8String& Utf8String::StripChar(uint32_t codePoint)
-{
-    if (!text || byteLength == 0 || codePoint == 0 || codePoint > 0x10FFFF)
-        return *this;
-    if (IsAscii() && codePoint > 127)
-        return *this;
     int32_t written = 0;
     int32_t removed = 0;
     for (int32_t at = 0; at < byteLength;) {
         const int32_t end = utf8walk::Next(text, at, byteLength);
-        const int32_t decoded = IsAscii() ? static_cast<unsigned char>(text[at])
-                                          : utf8scan::DecodeWithin(text, at, end);
-        if (decoded >= 0 && static_cast<uint32_t>(decoded) == codePoint) {
+        if (matches(at, end)) {
             ++removed;
         } else {
             std::memmove(text + written, text + at, end - at);
@@ -270,6 +227,36 @@ Utf8String& Utf8String::StripChar(uint32_t codePoint)
         ResetCache();
     }
     Reserve(byteLength, true);
+}
+
+Utf8String& Utf8String::Strip(const char* set)
+{
+    if (!text || byteLength == 0 || !set)
+        return *this;
+    if (IsAscii()) {
+        const ByteSet bytes(set, *this);
+        RemoveCharsWhere([&](int32_t at, int32_t) { return bytes.Has(text[at]); });
+    } else {
+        const Utf8CheckedText checked(set, *this);
+        const std::vector<uint32_t> codePoints = utf8scan::DecodeSet(checked.Bytes(), checked.Length());
+        RemoveCharsWhere([&](int32_t at, int32_t end) {
+            return utf8scan::SetHas(codePoints, utf8scan::DecodeWithin(text, at, end));
+        });
+    }
+    return *this;
+}
+
+Utf8String& Utf8String::StripChar(uint32_t codePoint)
+{
+    if (!text || byteLength == 0 || codePoint == 0 || codePoint > 0x10FFFF)
+        return *this;
+    if (IsAscii() && codePoint > 127)
+        return *this;
+    const bool ascii = IsAscii();
+    RemoveCharsWhere([&](int32_t at, int32_t end) {
+        const int32_t decoded = ascii ? static_cast<unsigned char>(text[at]) : utf8scan::DecodeWithin(text, at, end);
+        return decoded >= 0 && static_cast<uint32_t>(decoded) == codePoint;
+    });
     return *this;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/platform/InputHooks.h"
 #include "engine/platform/MediaHooks.h"
 #include "engine/renderer/ImageHooks.h"
+#include "engine/renderer/ImageRegistryClear.h"
 #include "engine/renderer/RenderTargetHooks.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderHooks.h"
@@ -44,13 +45,7 @@ void DefaultVirtualSize()
 
 void DeleteAllImages()
 {
-    // While clearing, an image's destruction cannot remove other entries
-    // (its sub-images) from under the walk.
-    IdRegistry<cImageTexture>& images = E::imageRegistry;
-    images.SetClearing(true);
-    for (cImageTexture* image = images.GetFirst(); image; image = images.GetNext())
-        ImageHooks::DestroyImage(image);
-    images.ClearAll();
+    DestroyRegisteredImages(E::imageRegistry);
 }
 
 void DeleteAllCameras()

@@ -9,53 +9,32 @@ namespace ImageHooks {
 
 void PreserveTextures()
 {
+    cImageTexture::PreserveAllTextures();
 }
 
 cImageTexture* LoadImage(const char* path)
 {
-    const BuiltinImage* builtin = path ? FindBuiltinImage(path) : nullptr;
-    if (!builtin)
-        return nullptr;
-    DecodedImage decoded;
-    if (!DecodeBuiltinImage(*builtin, decoded))
-        return nullptr;
-    auto* image = new cImageTexture();
-    image->imageWidth = static_cast<int32_t>(decoded.width);
-    image->imageHeight = static_cast<int32_t>(decoded.height);
-    image->textureWidth = decoded.width;
-    image->textureHeight = decoded.height;
-    image->UploadPixels(decoded.width, decoded.height, decoded.pixels.get());
-    return image;
+    return new cImageTexture(path ? path : "");
 }
 
 void DestroyImage(cImageTexture* image)
 {
-    if (!image)
-        return;
-    image->UnbindFromAllStages();
-    image->DeleteTexture();
     delete image;
 }
 
 void ForEachImage(const std::function<void(cImageTexture&)>& visit)
 {
-    for (cImageTexture* image = EngineCommands::imageRegistry.GetFirst(); image;
-         image = EngineCommands::imageRegistry.GetNext())
-        visit(*image);
-    if (EngineCommands::defaultFontImage)
-        visit(*EngineCommands::defaultFontImage);
-    if (EngineCommands::defaultFontImageExt)
-        visit(*EngineCommands::defaultFontImageExt);
+    for (cImageTexture* image = cImageTexture::FirstImage(); image; image = image->NextImage()) visit(*image);
 }
 
-bool HasUsers(const cImageTexture&)
+bool HasUsers(const cImageTexture& image)
 {
-    return false;
+    return image.HasUsers();
 }
 
-const char* FileName(const cImageTexture&)
+const char* FileName(const cImageTexture& image)
 {
-    return "";
+    return image.GetPath().GetStr();
 }
 
 } // namespace ImageHooks

@@ -1,10 +1,6 @@
 #pragma once
 // What the core asks of the image family: loading a picture, destroying an
-// image, the list of every image, and who uses an image. Until the image
-// family provides them, images are plain textures: the only pictures that
-// load are the built-in ones, no sprite or text can use an image, and the
-// images that exist are the registered ones and the engine's default font
-// images.
+// image, the list of every image, and who uses an image.
 
 #include <functional>
 

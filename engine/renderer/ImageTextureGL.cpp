@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/renderer/GlMessages.h"
+#include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
 
@@ -144,10 +145,13 @@ void cImageTexture::CreateRenderTexture(uint32_t width, uint32_t height, int kin
     if (format == 1) gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
     GenerateMipmapsIfWanted();
 
-    gl.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapValue(false));
-    gl.TexParameterf(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapValue(false));
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, defaultMagFilter != 0 ? GL_LINEAR : GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilterValue(defaultMinFilter != 0, mipmapped, true));
+    // Render targets clamp and take the default filters, whatever the image
+    // held before, so later sampler commands start from what GL has.
+    wrapU = 0;
+    wrapV = 0;
+    magFilter = ImageDefaults::Current().magFilter != 0 ? 1 : 0;
+    minFilter = ImageDefaults::Current().minFilter != 0 ? 1 : 0;
+    ApplySamplerState(true);
 }
 
 void cImageTexture::UpdateRegion(uint32_t x, uint32_t y, uint32_t width, uint32_t height,

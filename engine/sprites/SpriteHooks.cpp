@@ -52,4 +52,8 @@ void DeleteSprite(cSprite2D*)
 {
 }
 
+void ImageDeleted(cSprite2D*, cImageTexture*)
+{
+}
+
 } // namespace SpriteHooks

@@ -5,6 +5,7 @@
 // counters are 0 and no sprite is made.
 
 class cSprite2D;
+class cImageTexture;
 
 namespace SpriteHooks {
 
@@ -28,5 +29,9 @@ cSprite2D* CreateSpriteFromFile(const char* path);
 /// Draws the one sprite at once, outside the manager's batches.
 void DrawSprite(cSprite2D* sprite);
 void DeleteSprite(cSprite2D* sprite);
+
+/// Tells a sprite that the image it draws is being destroyed
+/// (cSprite2D::ImageDeleted), so it stops drawing it.
+void ImageDeleted(cSprite2D* sprite, cImageTexture* image);
 
 } // namespace SpriteHooks

@@ -19,4 +19,12 @@ void ClearDefaultFontImages()
 {
 }
 
+void ImageDeleted(cTextBlock*, cImageTexture*)
+{
+}
+
+void OnImageDeleted(cImageTexture*)
+{
+}
+
 } // namespace TextHooks

@@ -6,6 +6,7 @@
 
 #include <numeric>
 
+#include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageTexture.h"
 #include "tests/renderer/RecordingGlFixture.h"
 #include "tests/support/EglHost.h"
@@ -225,9 +226,9 @@ TEST_F(TexturesOnEgl, RenderTextureTakesItsSizeAndTheDefaultFilters)
     cImageTexture image;
     image.u1 = 0.5f;
     image.padded = true;
-    cImageTexture::defaultMagFilter = 0;
+    ImageDefaults::Current().magFilter = 0;
     image.CreateRenderTexture(30, 20, 0, false);
-    cImageTexture::defaultMagFilter = 1;
+    ImageDefaults::Current().magFilter = 1;
     EXPECT_EQ(image.imageWidth, 30);
     EXPECT_EQ(image.textureHeight, 20u);
     EXPECT_FALSE(image.padded);

@@ -1,0 +1,131 @@
+// Images from files and built-in pictures, and images back into files.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineCommands.h"
+#include "engine/renderer/BuiltinImages.h"
+#include "engine/renderer/DecodedImage.h"
+#include "engine/renderer/ImageDecoder.h"
+#include "engine/renderer/ImageFiles.h"
+#include "engine/renderer/ImagePixelLoader.h"
+#include "engine/renderer/ImageTexture.h"
+#include "engine/renderer/SubImageDescription.h"
+
+namespace {
+
+// Rectangles of a root image are clamped to its texture and scaled by how
+// much the picture was shrunk on load.
+SubImageReadRules LoadRulesFor(const cImageTexture& image)
+{
+    SubImageReadRules rules;
+    rules.numbers = SubImageReadRules::Numbers::Float;
+    rules.scaleX = image.loadScale;
+    rules.scaleY = image.loadScale;
+    rules.clampWidth = float(image.GetTotalWidth());
+    rules.clampHeight = float(image.GetTotalHeight());
+    return rules;
+}
+
+} // namespace
+
+bool cImageTexture::Load(const char* path, bool blackToAlpha)
+{
+    if (!path) path = "";
+    if (const BuiltinImage* builtin = FindBuiltinImage(path))
+        return LoadFromMemory(builtin->png, builtin->pngSize, builtin->glyphs, builtin->glyphCount, false);
+
+    fileName.SetStr(ImageFileNameOf(path).c_str());
+    if (!parent) DeleteTexture();
+    parent = nullptr;
+
+    LoadedImagePixels loaded;
+    if (!LoadImagePixels(path, blackToAlpha, loaded) || loaded.missing) {
+        // The readers have said why; the image shows the missing picture
+        // under the path that failed.
+        const BuiltinImage& missing = MissingPicture();
+        return LoadFromMemory(missing.png, missing.pngSize, nullptr, 0, false);
+    }
+
+    LoadFromData(loaded.rgba.width, loaded.rgba.height, loaded.rgba.pixels.get(), 0);
+    loaded.rgba.Clear();
+    ReadImageDescription(fileName.GetStr(), LoadRulesFor(*this), true, subImages);
+    return true;
+}
+
+bool cImageTexture::LoadFromMemory(const unsigned char* png, size_t pngSize, const BuiltinGlyph* glyphs,
+                                   uint32_t glyphCount, bool blackToAlpha)
+{
+    if (!parent) DeleteTexture();
+    parent = nullptr;
+
+    DecodedImage decoded;
+    unsigned char* pixels = nullptr;
+    const bool ok = png && DecodePNGMemory(png, pngSize, decoded.width, decoded.height, decoded.hasAlpha, pixels);
+    decoded.pixels.reset(pixels);
+    if (!ok || !decoded.ToRgba()) {
+        decoded.Clear();
+        const BuiltinImage& missing = MissingPicture();
+        if (png == missing.png) return false;
+        return LoadFromMemory(missing.png, missing.pngSize, nullptr, 0, false);
+    }
+    if (blackToAlpha) decoded.MakeBlackTransparent();
+    LoadFromData(decoded.width, decoded.height, decoded.pixels.get(), 0);
+    decoded.Clear();
+
+    subImages.Clear();
+    if (glyphs && glyphCount > 0) {
+        BuiltinImage table{"", nullptr, 0, glyphs, glyphCount};
+        subImages.Assign(BuiltinGlyphRects(table, LoadRulesFor(*this)));
+    }
+    return true;
+}
+
+void cImageTexture::Save(const char* path)
+{
+    unsigned char* pixels = nullptr;
+    const int size = GetRawData(&pixels);
+    std::unique_ptr<unsigned char[]> owned(pixels);
+    if (size <= 0 || !owned || GetRoot()->format != 0) {
+        EngineCommands::ReportWarning(Utf8String("Failed to get image data"));
+        return;
+    }
+    WriteImageFile(path, owned.get(), uint32_t(imageWidth), uint32_t(imageHeight));
+}
+
+void cImageTexture::SaveSubImages()
+{
+    if (parent || subImages.IsEmpty() || format != 0) return;
+    std::vector<unsigned char> whole;
+    if (ReadTexturePixels(&whole) <= 0) {
+        EngineCommands::ReportWarning(Utf8String("Failed to get image data"));
+        return;
+    }
+    // Entries are measured from the picture's corner; in a padded texture
+    // that corner sits at the centring offset.
+    const int64_t ox = int64_t(std::floor(double(textureWidth) * u1));
+    const int64_t oy = int64_t(std::floor(double(textureHeight) * v1));
+    for (const SubImageEntry* entry = subImages.First(); entry; entry = entry->next) {
+        const int64_t x = EngineCommands::Round(entry->x) + ox;
+        const int64_t y = EngineCommands::Round(entry->y) + oy;
+        const int64_t width = EngineCommands::Round(entry->width);
+        const int64_t height = EngineCommands::Round(entry->height);
+        if (width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > int64_t(textureWidth) ||
+            y + height > int64_t(textureHeight))
+            continue;
+        std::vector<unsigned char> block(size_t(width) * size_t(height) * 4);
+        for (int64_t row = 0; row < height; ++row) {
+            const unsigned char* source = whole.data() + (size_t(y + row) * textureWidth + size_t(x)) * 4;
+            std::copy(source, source + width * 4, block.data() + size_t(row) * size_t(width) * 4);
+        }
+        // Names come from a description file: only plain names are written,
+        // and only inside the write folder.
+        const std::string name = entry->name.GetStr();
+        if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+            name.rfind("raw:", 0) == 0 || name == "." || name == "..")
+            continue;
+        WriteImageFile(name.c_str(), block.data(), uint32_t(width), uint32_t(height));
+    }
+}

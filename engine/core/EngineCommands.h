@@ -1032,4 +1032,40 @@ public:
     // ---- renderer: shaders and render-to-image targets ----
     // SetRenderToScreen (finish drawing into an image and go back to the
     // window) is declared with the display commands.
+
+    // ---- renderer: image commands ----
+    // Images are addressed by positive IDs in imageRegistry. The form that
+    // takes an ID refuses 0 and an ID in use; the form without one picks a
+    // free ID and returns it, or 0 when nothing was registered.
+    static void LoadImage(std::uint32_t imageID, const char* path, int blackToAlpha);
+    static void LoadImage(std::uint32_t imageID, const char* path);
+    static std::uint32_t LoadImage(const char* path, int blackToAlpha);
+    static std::uint32_t LoadImage(const char* path);
+    /// A named rectangle of the parent's sprite-sheet description.
+    static void LoadSubImage(std::uint32_t imageID, std::uint32_t parentID, const char* name);
+    /// Returns the ID it picked even when the sub image could not be made
+    /// (the ID then names no image); 0 only when no ID was free.
+    static std::uint32_t LoadSubImage(std::uint32_t parentID, const char* name);
+    static cImageTexture* FindImageByID(std::uint32_t imageID);
+    static int GetImageExists(std::uint32_t imageID);
+    /// The GL texture name of the image's root; 0 for an unknown ID.
+    static int GetImageTextureID(std::uint32_t imageID);
+    static float GetImageWidth(std::uint32_t imageID);
+    static float GetImageHeight(std::uint32_t imageID);
+    /// The file name as a new array the caller frees.
+    static char* GetImageFilename(std::uint32_t imageID);
+    static void SetImageMinFilter(std::uint32_t imageID, int mode);
+    static void SetImageMagFilter(std::uint32_t imageID, int mode);
+    static void SetImageWrapU(std::uint32_t imageID, int mode);
+    static void SetImageWrapV(std::uint32_t imageID, int mode);
+    static void DeleteImage(std::uint32_t imageID);
+    /// Destroys every registered image; the free IDs start again at 100001.
+    static void DeleteAllImages();
+    static void SaveImage(std::uint32_t imageID, const char* path);
+
+    // Drawing into images. Colour ID 0 draws depth only; a depth ID of 0 or
+    // below uses no depth image, and a negative one gives the target a
+    // depth buffer of its own. May be called again to switch images.
+    static void SetRenderToImage(std::uint32_t colourImageID, std::int32_t depthImageID);
+    static void EndRenderToImage();
 };

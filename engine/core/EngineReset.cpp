@@ -16,7 +16,6 @@
 #include "engine/platform/InputHooks.h"
 #include "engine/platform/MediaHooks.h"
 #include "engine/renderer/ImageHooks.h"
-#include "engine/renderer/ImageRegistryClear.h"
 #include "engine/renderer/RenderTargetHooks.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderHooks.h"
@@ -43,11 +42,6 @@ void DefaultVirtualSize()
         PrintTextHooks::SetSize(EngineState::kResetPrintSize);
 }
 
-void DeleteAllImages()
-{
-    DestroyRegisteredImages(E::imageRegistry);
-}
-
 void DeleteAllCameras()
 {
     IdRegistry<cCamera>& cameras = E::cameraRegistry;
@@ -58,7 +52,7 @@ void DeleteAllCameras()
 
 void DeleteEveryObject()
 {
-    DeleteAllImages();
+    E::DeleteAllImages();
     SpriteHooks::DeleteAllSprites();
     TextHooks::DeleteAllTexts();
     TextHooks::DeleteAllFonts();

@@ -26,7 +26,12 @@ protected:
         return image;
     }
 
-    void TearDown() override { E::imageRegistry.ClearAll(); }
+    void TearDown() override
+    {
+        E::imageRegistry.ClearAll();
+        // Newest first: a sub image tells its parent it is going.
+        while (!images_.empty()) images_.pop_back();
+    }
 
     std::vector<std::unique_ptr<cImageTexture>> images_;
 };

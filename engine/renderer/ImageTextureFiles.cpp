@@ -41,9 +41,12 @@ void cImageTexture::BecomeRoot()
     parent = nullptr;
 }
 
-bool cImageTexture::Load(const char* path, bool blackToAlpha)
+bool cImageTexture::Load(const char* givenPath, bool blackToAlpha)
 {
-    if (!path) path = "";
+    // A copy: the caller may pass this image's own file name, which the
+    // new name below replaces.
+    const std::string pathCopy(givenPath ? givenPath : "");
+    const char* path = pathCopy.c_str();
     if (const BuiltinImage* builtin = FindBuiltinImage(path))
         return LoadFromMemory(builtin->png, builtin->pngSize, builtin->glyphs, builtin->glyphCount, false);
 

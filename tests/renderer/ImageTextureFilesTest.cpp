@@ -150,6 +150,18 @@ TEST_F(ImageFileLoadTest, TheSpriteSheetDescriptionBesideTheFileIsScaledByTheShr
     }
 }
 
+TEST_F(ImageFileLoadTest, AnImageReloadsFromItsOwnFileName)
+{
+    const Bytes picture = PositionPicture(7, 5);
+    Put(ReadFolder() + "media/again.png", PngOf(picture, 7, 5));
+    cImageTexture image;
+    ASSERT_TRUE(image.Load("media\\again.png", false));
+    ASSERT_TRUE(image.Load(image.GetPath(), false));
+    EXPECT_STREQ(image.GetPath().GetStr(), "media/again.png");
+    EXPECT_EQ(Raw(image), picture);
+    EXPECT_TRUE(reports_.errors().empty());
+}
+
 TEST_F(ImageFileLoadTest, ANewPictureReplacesTheOldListAndTexture)
 {
     Put(ReadFolder() + "walk.png", PngOf(Solid(16, 16, 5, 5, 5, 255), 16, 16));

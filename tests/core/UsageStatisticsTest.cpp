@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         E::imageRegistry.ClearAll();
-        // Newest first: a sub image tells its parent it is going.
+        // Newest first, so a sub image goes before the parent it tells.
         while (!images_.empty()) images_.pop_back();
     }
 

@@ -158,6 +158,24 @@ TEST_F(ImageCommands, AMissingFileRegistersTheMissingPictureUnderItsPath)
     EXPECT_EQ(E::GetImageExists(9), 1);
 }
 
+TEST_F(ImageCommands, AReportThatStopsTheLoadLeavesNoImageBehind)
+{
+    const std::string missing = "raw:" + FullPath("nowhere.png");
+    auto listed = [&] {
+        int count = 0;
+        for (cImageTexture* image = cImageTexture::FirstImage(); image; image = image->NextImage())
+            if (missing == image->GetPath().GetStr()) ++count;
+        return count;
+    };
+    E::SetErrorReportMode(2);
+    EXPECT_THROW(E::LoadImage(5, missing.c_str()), int);
+    EXPECT_THROW(E::LoadImage(missing.c_str()), int);
+    E::SetErrorReportMode(1);
+    EXPECT_EQ(E::GetImageExists(5), 0);
+    EXPECT_EQ(E::imageRegistry.GetCount(), 0u);
+    EXPECT_EQ(listed(), 0) << "the half-made image was destroyed";
+}
+
 TEST_F(ImageCommands, BlackToAlphaOnlyWhenAsked)
 {
     const std::string black = WritePng("black.png", 2, 2, {0, 0, 0, 255});

@@ -76,6 +76,8 @@ void cImageTexture::Print(float size)
     job.width = uint32_t(imageWidth);
     job.height = uint32_t(imageHeight);
     job.sizePercent = size;
-    // A cancelled dialog or a refused job ends printing without a message.
+    // The print dialog is modal like the others. A cancelled dialog or a
+    // refused job ends printing without a message.
+    FullScreenAside aside;
     PrintProvider::Print(job);
 }

@@ -103,6 +103,7 @@ TEST(PrintPage, GtkPrintOperationExportsOnePage)
     ASSERT_GT(contents.size(), 100u);
     EXPECT_EQ(contents.substr(0, 5), "%PDF-");
     EXPECT_NE(contents.find("/Type /Page"), std::string::npos);
+    EXPECT_NE(contents.find("/Subtype /Image"), std::string::npos);
 }
 
 } // namespace

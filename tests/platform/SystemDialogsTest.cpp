@@ -3,14 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/platform/FileDialogProvider.h"
 #include "engine/platform/MessageBoxProvider.h"
 #include "engine/platform/PrintProvider.h"
 #include "engine/platform/SystemDialogs.h"
+#include "engine/platform/WindowSystem.h"
 
 namespace {
 
-class SystemDialogs_ : public ::testing::Test {
+class SystemDialogChoice : public ::testing::Test {
 protected:
     void TearDown() override
     {
@@ -20,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(SystemDialogs_, InstallingDoesNotStartTheToolkit)
+TEST_F(SystemDialogChoice, InstallingDoesNotStartTheToolkit)
 {
     EXPECT_FALSE(MessageBoxProvider::IsSet());
     EXPECT_FALSE(FileDialogProvider::IsSet());
@@ -32,7 +36,7 @@ TEST_F(SystemDialogs_, InstallingDoesNotStartTheToolkit)
     EXPECT_FALSE(SystemDialogs::ToolkitStarted());
 }
 
-TEST_F(SystemDialogs_, WithoutAVisibleWindowNothingIsInstalled)
+TEST_F(SystemDialogChoice, WithoutAVisibleWindowNothingIsInstalled)
 {
     // No SDL video driver runs in this process (tests use the off-screen
     // one when they start a window at all).
@@ -40,6 +44,24 @@ TEST_F(SystemDialogs_, WithoutAVisibleWindowNothingIsInstalled)
     EXPECT_FALSE(MessageBoxProvider::IsSet());
     EXPECT_FALSE(FileDialogProvider::IsSet());
     EXPECT_FALSE(PrintProvider::IsSet());
+}
+
+TEST_F(SystemDialogChoice, AWindowOnADisplayGetsThemWhereTheHostGaveNone)
+{
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no X server in this run";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    std::string error;
+    ASSERT_TRUE(cWindowSystem::StartVideo(&error)) << error;
+    bool hostBoxShown = false;
+    MessageBoxProvider::Set([&](const char*, const char*) { hostBoxShown = true; });
+    SystemDialogs::InstallWhereMissing();
+    EXPECT_TRUE(FileDialogProvider::IsSet());
+    EXPECT_TRUE(PrintProvider::IsSet());
+    // The host's own box stays.
+    MessageBoxProvider::Show("Message", "kept");
+    EXPECT_TRUE(hostBoxShown);
+    EXPECT_FALSE(SystemDialogs::ToolkitStarted());
 }
 
 TEST(PrintProviderDefault, PrintsNothingAndCountsAsCancelled)

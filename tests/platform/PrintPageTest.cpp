@@ -95,6 +95,9 @@ TEST(PrintPage, GtkPrintOperationExportsOnePage)
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display)
         GTEST_SKIP() << "no display for GTK";
+    // The accessibility bridge GTK loads at start keeps strings it never
+    // frees; nothing here needs it.
+    setenv("NO_AT_BRIDGE", "1", 0);
     const std::string pdf = ::testing::TempDir() + "printed-image.pdf";
     std::remove(pdf.c_str());
     ASSERT_EQ(ExportPrintWithGtk(PictureJob(100), pdf), PrintOutcome::Printed);

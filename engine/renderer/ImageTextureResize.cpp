@@ -168,19 +168,20 @@ bool cImageTexture::LoadResized(const char* path, float scaleX, float scaleY, in
         E::ReportError(Utf8String("Failed to load resized image, scale values must be greater than 0"));
         return false;
     }
-    if (!path) path = "";
-
-    std::string name = path;
+    // A copy: the caller may pass this image's own file name, which the
+    // new name replaces.
+    const std::string given = path ? path : "";
+    std::string name = given;
     std::replace(name.begin(), name.end(), '\\', '/');
     fileName.SetStr(name.c_str());
     if (!parent) {
         UnbindFromAllStages();
         DeleteTexture();
     }
-    parent = nullptr;
+    BecomeRoot();
 
     auto picture = std::make_unique<cImageTexture>();
-    if (!picture->Load(path, false)) return false;
+    if (!picture->Load(given.c_str(), false)) return false;
 
     int width = std::max(ScaledSide(scaleX, picture->GetWidth()), 1);
     int height = std::max(ScaledSide(scaleY, picture->GetHeight()), 1);
@@ -193,8 +194,7 @@ bool cImageTexture::LoadResized(const char* path, float scaleX, float scaleY, in
     // An empty colour texture of the new size, without mipmaps, that keeps
     // the clamp and default filters it is made with; the picture's settings
     // are taken into the fields only.
-    CreateRenderTexture(uint32_t(width), uint32_t(height), 0, false);
-    SetCompressedBackup(nullptr, 0);
+    CreateBlankTexture(width, height, 0, 0);
     transparent = picture->transparent;
     loadScale = picture->loadScale;
     wrapU = picture->wrapU;

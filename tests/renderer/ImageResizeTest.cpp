@@ -300,6 +300,13 @@ TEST_F(ResizeOnEngine, LoadResizedDrawsThePictureAtTheNewSizeTheRightWayUp)
     EXPECT_EQ(picture.At(37, 75), kBlue);
     EXPECT_EQ(picture.At(112, 75), kHalfWhite);  // alpha copied, not blended
     EXPECT_TRUE(Errors().empty()) << Errors().front();
+
+    // Loading again from its own file name, which the load replaces.
+    ASSERT_TRUE(image.LoadResized(image.GetPath().GetStr(), 0.1f, 0.1f, 0));
+    EXPECT_EQ(image.GetWidth(), 30);
+    EXPECT_STREQ(image.GetPath().GetStr(), "img.png");
+    EXPECT_EQ(Picture(image).At(25, 15), kHalfWhite);
+    EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(ResizeOnEngine, LoadResizedSizes)

@@ -301,8 +301,12 @@ int cImageTexture::GetRawData(unsigned char** pixels)
     if (root->textureWidth == uint32_t(imageWidth) && root->textureHeight == uint32_t(imageHeight)) {
         std::memcpy(out, whole.data(), size);
     } else {
-        const int64_t left = int64_t(std::floor(double(root->textureWidth) * u1));
-        const int64_t top = int64_t(std::floor(double(root->textureHeight) * v1));
+        // A corner at x / width of a texture whose width is not a power of
+        // two is stored a hair below x (80 / 96 as a float times 96 gives
+        // 79.99999); a sliver of a pixel still counts as the whole pixel.
+        constexpr double kPixelSliver = 1.0 / 64.0;
+        const int64_t left = int64_t(std::floor(double(root->textureWidth) * u1 + kPixelSliver));
+        const int64_t top = int64_t(std::floor(double(root->textureHeight) * v1 + kPixelSliver));
         const size_t rowBytes = size_t(imageWidth) * bytesPerPixel;
         const size_t textureRowBytes = size_t(root->textureWidth) * bytesPerPixel;
         for (int32_t row = 0; row < imageHeight; ++row) {

@@ -2,6 +2,11 @@
 // file read whole, bounded memory reader, RGBA out) against libpng's own plain decode
 // of the same file to RGBA. Each iteration runs both; the "ratio" counter is
 // engine time / libpng time.
+//
+// The same file loaded into an engine image (cImageTexture::Load on the
+// headless EGL host: decode, transparency scan, padding where the texture
+// needs it, upload, mipmaps when asked), against libpng's plain decode, again
+// as a ratio in one run. The 2000 x 2000 file with mipmaps is padded to 2048.
 
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -11,11 +16,16 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageEncoder.h"
 #include "engine/renderer/ImageFiles.h"
+#include "engine/renderer/ImageTexture.h"
+#include "engine/renderer/RendererGL.h"
+#include "tests/support/EglHost.h"
 
 namespace {
 
@@ -23,14 +33,14 @@ constexpr uint32_t kSide = 2048;
 
 // A picture with smooth areas and noise, so the file is neither trivially
 // small nor incompressible.
-std::vector<unsigned char> Picture()
+std::vector<unsigned char> Picture(uint32_t side = kSide)
 {
-    std::vector<unsigned char> rgba(size_t(kSide) * kSide * 4);
+    std::vector<unsigned char> rgba(size_t(side) * side * 4);
     uint32_t state = 1;
-    for (uint32_t y = 0; y < kSide; ++y)
-        for (uint32_t x = 0; x < kSide; ++x) {
+    for (uint32_t y = 0; y < side; ++y)
+        for (uint32_t x = 0; x < side; ++x) {
             state = state * 1664525u + 1013904223u;
-            unsigned char* p = &rgba[(size_t(y) * kSide + x) * 4];
+            unsigned char* p = &rgba[(size_t(y) * side + x) * 4];
             p[0] = uint8_t(x / 8);
             p[1] = uint8_t(y / 8);
             p[2] = uint8_t((x ^ y) + (state >> 29));
@@ -39,18 +49,21 @@ std::vector<unsigned char> Picture()
     return rgba;
 }
 
+std::string WritePictureFile(uint32_t side)
+{
+    const auto file = std::filesystem::temp_directory_path() / ("znt_bench_" + std::to_string(side) + ".png");
+    MemoryImageSink sink;
+    const auto rgba = Picture(side);
+    if (!EncodePNG(sink, side, side, rgba.data()))
+        std::abort();
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sink.data.data()), std::streamsize(sink.data.size()));
+    return file.string();
+}
+
 const std::string& PictureFile()
 {
-    static const std::string path = [] {
-        const auto file = std::filesystem::temp_directory_path() / "znt_bench_2048.png";
-        MemoryImageSink sink;
-        const auto rgba = Picture();
-        if (!EncodePNG(sink, kSide, kSide, rgba.data()))
-            std::abort();
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(sink.data.data()), std::streamsize(sink.data.size()));
-        return file.string();
-    }();
+    static const std::string path = WritePictureFile(kSide);
     return path;
 }
 
@@ -104,5 +117,69 @@ void BM_PngLoad2048(benchmark::State& state)
 }
 
 BENCHMARK(BM_PngLoad2048)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The renderer on a headless context, made once for the process.
+bool GlReady()
+{
+    static const bool ready = [] {
+        auto* host = new zntest::EglHost(16, 16);
+        if (!host->ok() || !RendererGL::LoadExtensions(&zntest::EglHost::getProcAddress))
+            return false;
+        RendererGL::SetPixelAlignment(1);
+        return true;
+    }();
+    return ready;
+}
+
+// range(0): picture side; range(1): 1 with mipmaps.
+void BM_ImageLoad(benchmark::State& state)
+{
+    if (!GlReady()) {
+        state.SkipWithError("no headless GL context");
+        return;
+    }
+    const uint32_t side = uint32_t(state.range(0));
+    const bool mipmaps = state.range(1) != 0;
+    const std::string path = WritePictureFile(side);
+    const std::string rawPath = "raw:" + path;
+    ImageDefaults::Current().generateMipmaps = mipmaps;
+
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0;
+    double libpngSeconds = 0;
+    cImageTexture image;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        image.Load(rawPath.c_str(), false);
+        // The upload and mipmaps are done when GL says so.
+        glFinish();
+        const auto t1 = Clock::now();
+        if (image.GetWidth() != int(side))
+            state.SkipWithError("image load failed");
+        std::vector<unsigned char> plain;
+        if (!LibpngLoad(path, plain))
+            state.SkipWithError("libpng decode failed");
+        benchmark::DoNotOptimize(plain.data());
+        const auto t2 = Clock::now();
+
+        const double engine = std::chrono::duration<double>(t1 - t0).count();
+        engineSeconds += engine;
+        libpngSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(engine);
+    }
+    ImageDefaults::Current() = ImageDefaults{};
+    state.counters["texture_side"] = benchmark::Counter(double(image.GetTotalWidth()));
+    state.counters["image_ms"] = benchmark::Counter(engineSeconds * 1e3 / double(state.iterations()));
+    state.counters["libpng_ms"] = benchmark::Counter(libpngSeconds * 1e3 / double(state.iterations()));
+    state.counters["ratio"] = benchmark::Counter(libpngSeconds > 0 ? engineSeconds / libpngSeconds : 0);
+}
+
+BENCHMARK(BM_ImageLoad)
+    ->Args({2048, 0})
+    ->Args({2048, 1})
+    ->Args({2000, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 }  // namespace

@@ -1032,4 +1032,31 @@ public:
     // ---- renderer: shaders and render-to-image targets ----
     // SetRenderToScreen (finish drawing into an image and go back to the
     // window) is declared with the display commands.
+
+    // ---- renderer: image pixel commands ----
+    // Images made from a colour, as render targets, from part of another
+    // image or of the screen, from text as a QR code; pixel edits. The form
+    // with an ID refuses 0 and an ID in use; the other picks a free ID and
+    // returns it, or 0 when nothing was registered.
+    static void CreateColorImage(uint32_t imageID, int red, int green, int blue, int alpha);
+    static uint32_t CreateColorImage(int red, int green, int blue, int alpha);
+    /// Format 1 depth, any other RGBA colour; mipmap needs power-of-two sizes.
+    static void CreateRenderImage(uint32_t imageID, int width, int height, int format, int mipmap);
+    static uint32_t CreateRenderImage(int width, int height, int format, int mipmap);
+    /// A rectangle of the source image in its pixels.
+    static void CopyImage(uint32_t newImageID, uint32_t sourceImageID, int x, int y, int width, int height);
+    static uint32_t CopyImage(uint32_t sourceImageID, int x, int y, int width, int height);
+    /// A rectangle of the screen in virtual units, freed of the clear colour
+    /// that half-transparent pixels were blended with.
+    static void GetImage(uint32_t imageID, float x, float y, float width, float height);
+    static uint32_t GetImage(float x, float y, float width, float height);
+    /// Level 0-3 (L, M, Q, H); 0 without text.
+    static uint32_t EncodeQRCode(const char* text, int errorCorrectionLevel);
+    /// Channels 1 red, 2 green, 3 blue, 4 alpha.
+    static void SetImageMask(uint32_t destinationImageID, uint32_t sourceImageID, int destinationChannel,
+                             int sourceChannel, int offsetX, int offsetY);
+    /// Pixels of that colour become transparent, every other pixel opaque.
+    static void SetImageTransparentColor(uint32_t imageID, int red, int green, int blue);
+    /// The text of the QR code in the image as a new array; empty when none.
+    static char* DecodeQRCode(uint32_t imageID);
 };

@@ -15,6 +15,7 @@
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageResizer.h"
+#include "engine/renderer/ImageTexels.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/sprites/ImageOutline.h"
 #include "engine/sprites/SpriteHooks.h"
@@ -232,6 +233,25 @@ void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned
         }
     }
 
+    // Only RGBA pictures are shrunk; anything still larger than the device
+    // takes (an alpha picture, or a shrink that found no memory) would make
+    // GL refuse the upload without a word, so it is said here and no texture
+    // is made.
+    if (maxSize > 0 && (width > uint32_t(maxSize) || height > uint32_t(maxSize))) {
+        EngineCommands::ReportWarning(Utf8String().Format(
+            "Image %s is too large, %ux%u is more than the largest texture of %dx%d", fileName.GetStr(), width,
+            height, maxSize, maxSize));
+        textureWidth = width;
+        textureHeight = height;
+        u1 = v1 = 0.0f;
+        u2 = v2 = 1.0f;
+        transparent = format == 2;
+        SetCompressedBackup(nullptr, 0);
+        UnbindFromAllStages();
+        DeleteTexture();
+        return;
+    }
+
     if (mipmapped || !RendererGL::IsNPOTSupported()) {
         textureWidth = PowerOfTwoAtLeast(width);
         textureHeight = PowerOfTwoAtLeast(height);
@@ -254,7 +274,12 @@ void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned
     }
 
     std::unique_ptr<unsigned char[]> paddedPixels;
-    if (padded && pixels && width > 0 && height > 0) {
+    if (padded && (!pixels || width == 0 || height == 0)) {
+        // Nothing to centre (or no pixels at all): the texture is made blank
+        // rather than read past the caller's smaller array.
+        pixels = nullptr;
+        transparent = format == 2;
+    } else if (padded) {
         const size_t bytesPerPixel = format == 2 ? 1 : 4;
         paddedPixels.reset(new (std::nothrow) unsigned char[size_t(textureWidth) * textureHeight * bytesPerPixel]);
         if (paddedPixels) {
@@ -272,8 +297,9 @@ void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned
                 transparent = PadWithEdgeReplication(pixels, width, height, paddedPixels.get(), textureWidth,
                                                      textureHeight, ox, oy);
             }
-            pixels = paddedPixels.get();
         }
+        // Without the padded array there is nothing of texture size to send.
+        pixels = paddedPixels.get();
     } else if (format == 2) {
         transparent = true;
     } else if (pixels) {
@@ -301,12 +327,8 @@ int cImageTexture::GetRawData(unsigned char** pixels)
     if (root->textureWidth == uint32_t(imageWidth) && root->textureHeight == uint32_t(imageHeight)) {
         std::memcpy(out, whole.data(), size);
     } else {
-        // A corner at x / width of a texture whose width is not a power of
-        // two is stored a hair below x (80 / 96 as a float times 96 gives
-        // 79.99999); a sliver of a pixel still counts as the whole pixel.
-        constexpr double kPixelSliver = 1.0 / 64.0;
-        const int64_t left = int64_t(std::floor(double(root->textureWidth) * u1 + kPixelSliver));
-        const int64_t top = int64_t(std::floor(double(root->textureHeight) * v1 + kPixelSliver));
+        const int64_t left = TexelOf(root->textureWidth, u1);
+        const int64_t top = TexelOf(root->textureHeight, v1);
         const size_t rowBytes = size_t(imageWidth) * bytesPerPixel;
         const size_t textureRowBytes = size_t(root->textureWidth) * bytesPerPixel;
         for (int32_t row = 0; row < imageHeight; ++row) {
@@ -434,12 +456,15 @@ void cImageTexture::AddChild(cImageTexture* child)
 void cImageTexture::RemoveChild(cImageTexture* child)
 {
     if (beingDeleted) return;
-    for (ChildNode** link = &children; *link; link = &(*link)->next) {
+    // Every node holding the child goes: one left behind would make this
+    // image delete the child a second time when it is destroyed.
+    for (ChildNode** link = &children; *link;) {
         if ((*link)->image == child) {
             ChildNode* node = *link;
             *link = node->next;
             delete node;
-            return;
+        } else {
+            link = &(*link)->next;
         }
     }
 }

@@ -44,8 +44,9 @@ public:
     /// (edge pixels repeated into the margins) and scans for transparency.
     void LoadFromData(uint32_t width, uint32_t height, const unsigned char* pixels, int format);
     /// A new[] array with this image's pixels (its rectangle of the root
-    /// texture, 4 bytes a pixel); the byte count, or 0 with *pixels null
-    /// when the texture cannot be read. The caller delete[]s the array.
+    /// texture, 4 bytes a pixel, 1 for the alpha format); the byte count, or
+    /// 0 with *pixels null when the texture cannot be read. The caller
+    /// delete[]s the array.
     int GetRawData(unsigned char** pixels);
 
     // ---- accessors ----
@@ -121,6 +122,8 @@ public:
     /// the sub-image list.
     bool LoadFromMemory(const unsigned char* png, size_t pngSize, const BuiltinGlyph* glyphs,
                         uint32_t glyphCount, bool blackToAlpha);
+    /// Leaves the parent (and its child list): a loaded picture is a root.
+    void BecomeRoot();
     void Save(const char* path);
     void SaveSubImages();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImagePixelLoader.h"
+#include "engine/renderer/ImageTexels.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/SubImageDescription.h"
 
@@ -31,15 +33,26 @@ SubImageReadRules LoadRulesFor(const cImageTexture& image)
 
 } // namespace
 
-bool cImageTexture::Load(const char* path, bool blackToAlpha)
+void cImageTexture::BecomeRoot()
 {
-    if (!path) path = "";
+    // A parent that still listed this image would delete it again when it
+    // goes, or keep a dangling pointer once this image is destroyed.
+    if (parent && !unlisted) parent->RemoveChild(this);
+    parent = nullptr;
+}
+
+bool cImageTexture::Load(const char* givenPath, bool blackToAlpha)
+{
+    // A copy: the caller may pass this image's own file name, which the
+    // new name below replaces.
+    const std::string pathCopy(givenPath ? givenPath : "");
+    const char* path = pathCopy.c_str();
     if (const BuiltinImage* builtin = FindBuiltinImage(path))
         return LoadFromMemory(builtin->png, builtin->pngSize, builtin->glyphs, builtin->glyphCount, false);
 
     fileName.SetStr(ImageFileNameOf(path).c_str());
     if (!parent) DeleteTexture();
-    parent = nullptr;
+    BecomeRoot();
 
     LoadedImagePixels loaded;
     if (!LoadImagePixels(path, blackToAlpha, loaded) || loaded.missing) {
@@ -59,7 +72,7 @@ bool cImageTexture::LoadFromMemory(const unsigned char* png, size_t pngSize, con
                                    uint32_t glyphCount, bool blackToAlpha)
 {
     if (!parent) DeleteTexture();
-    parent = nullptr;
+    BecomeRoot();
 
     DecodedImage decoded;
     unsigned char* pixels = nullptr;
@@ -88,9 +101,27 @@ void cImageTexture::Save(const char* path)
     unsigned char* pixels = nullptr;
     const int size = GetRawData(&pixels);
     std::unique_ptr<unsigned char[]> owned(pixels);
-    if (size <= 0 || !owned || GetRoot()->format != 0) {
+    const int rootFormat = GetRoot()->format;
+    // A depth texture holds no picture to write.
+    if (size <= 0 || !owned || rootFormat == 1) {
         EngineCommands::ReportWarning(Utf8String("Failed to get image data"));
         return;
+    }
+    if (rootFormat == 2) {
+        // One byte a pixel: written as the black shape GL draws from it.
+        const size_t count = size_t(size);
+        std::unique_ptr<unsigned char[]> rgba(new (std::nothrow) unsigned char[count * 4]);
+        if (!rgba) {
+            EngineCommands::ReportWarning(Utf8String("Failed to get image data"));
+            return;
+        }
+        for (size_t i = 0; i < count; ++i) {
+            rgba[i * 4 + 0] = 0;
+            rgba[i * 4 + 1] = 0;
+            rgba[i * 4 + 2] = 0;
+            rgba[i * 4 + 3] = owned[i];
+        }
+        owned = std::move(rgba);
     }
     WriteImageFile(path, owned.get(), uint32_t(imageWidth), uint32_t(imageHeight));
 }
@@ -105,8 +136,8 @@ void cImageTexture::SaveSubImages()
     }
     // Entries are measured from the picture's corner; in a padded texture
     // that corner sits at the centring offset.
-    const int64_t ox = int64_t(std::floor(double(textureWidth) * u1));
-    const int64_t oy = int64_t(std::floor(double(textureHeight) * v1));
+    const int64_t ox = TexelOf(textureWidth, u1);
+    const int64_t oy = TexelOf(textureHeight, v1);
     for (const SubImageEntry* entry = subImages.First(); entry; entry = entry->next) {
         const int64_t x = EngineCommands::Round(entry->x) + ox;
         const int64_t y = EngineCommands::Round(entry->y) + oy;

@@ -208,8 +208,9 @@ void cImageTexture::UnbindFromAllStages()
 
 void cImageTexture::RegenerateMipmaps()
 {
-    if (!mipmapped || !RendererGL::HasMipmapGenerator()) return;
+    // Mipmaps belong to the texture, so the root's flag decides.
     cImageTexture* root = GetRoot();
+    if (!root->mipmapped || !RendererGL::HasMipmapGenerator()) return;
     if (root->textureName == 0) return;
     root->Bind(0);
     RendererGL::SelectTextureStage(0);
@@ -258,11 +259,14 @@ int cImageTexture::ReadTexturePixels(std::vector<unsigned char>* out)
     if (!out) return 0;
     const cImageTexture* root = GetRoot();
     if (root->textureName == 0) return 0;
-    const size_t size = static_cast<size_t>(root->textureWidth) * root->textureHeight * (root->format == 2 ? 1 : 4);
+    // Read in the format the texture was made with: a depth texture asked
+    // for RGBA bytes is a GL error and gives nothing its rebuild could use.
+    const GlPixelFormat pixelFormat = PixelFormatOf(root->format);
+    const size_t size = static_cast<size_t>(root->textureWidth) * root->textureHeight * pixelFormat.bytesPerPixel;
     if (size > static_cast<size_t>(INT_MAX)) return 0;
     RendererGL::BindTextureForEditing(root->textureName);
     RendererGL::UseTightPixelRows();
     out->assign(size, 0);
-    RendererGL::Gl().GetTexImage(GL_TEXTURE_2D, 0, ByteFormatOf(root->format), GL_UNSIGNED_BYTE, out->data());
+    RendererGL::Gl().GetTexImage(GL_TEXTURE_2D, 0, pixelFormat.format, pixelFormat.type, out->data());
     return static_cast<int>(size);
 }

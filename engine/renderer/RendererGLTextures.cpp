@@ -45,7 +45,11 @@ bool RendererGL::ReadBackBuffer(std::vector<unsigned char>& pixels, int x, int y
     // Zero-filled, because GL leaves pixels outside the frame buffer unwritten.
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
     UseTightPixelRows();
-    s_gl.ReadBuffer(GL_BACK);
+    // While drawing into an image its frame buffer is bound, and GL_BACK is
+    // not a buffer of it: read what is being drawn into.
+    GLint frameBuffer = 0;
+    s_gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBuffer);
+    s_gl.ReadBuffer(frameBuffer != 0 ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     s_gl.ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return true;
 }

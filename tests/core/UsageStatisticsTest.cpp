@@ -26,7 +26,12 @@ protected:
         return image;
     }
 
-    void TearDown() override { E::imageRegistry.ClearAll(); }
+    void TearDown() override
+    {
+        E::imageRegistry.ClearAll();
+        // Newest first, so a sub image goes before the parent it tells.
+        while (!images_.empty()) images_.pop_back();
+    }
 
     std::vector<std::unique_ptr<cImageTexture>> images_;
 };

@@ -23,6 +23,31 @@ public:
     ImageOutlinePoint* points = nullptr;
 };
 
+// True when (x, y) lies on the inner side of every edge by at least the
+// margin an added point needs to see no edge at all.
+bool StrictlyInside(const ImageOutlinePoint* outline, double x, double y)
+{
+    const ImageOutlinePoint* a = outline;
+    for (;;) {
+        const ImageOutlinePoint* b = a->next ? a->next : outline;
+        const double cross = (double(b->x) - a->x) * (y - a->y) - (double(b->y) - a->y) * (x - a->x);
+        if (cross < 0.000001) return false;
+        if (!a->next) return true;
+        a = a->next;
+    }
+}
+
+// Whether every pixel of the rectangle left <= x < right, top <= y < bottom
+// lies strictly inside the outline. The edge test is affine in the point, so
+// the rectangle's corners decide for all of its pixels: then none of them
+// can change the outline and the rings inside need no visit.
+bool RectangleInside(const ImageOutlinePoint* outline, int left, int top, int right, int bottom)
+{
+    if (!outline || !outline->next || !outline->next->next) return false;
+    return StrictlyInside(outline, left, top) && StrictlyInside(outline, right - 1, top) &&
+           StrictlyInside(outline, right - 1, bottom - 1) && StrictlyInside(outline, left, bottom - 1);
+}
+
 } // namespace
 
 ImageOutlinePoint* BuildImageOutline(int width, int height, const unsigned char* mask)
@@ -37,6 +62,7 @@ ImageOutlinePoint* BuildImageOutline(int width, int height, const unsigned char*
 
     int left = 0, right = width, top = 0, bottom = height;
     while (left < right && top < bottom) {
+        if (RectangleInside(outline.points, left, top, right, bottom)) break;
         for (int x = left; x < right; ++x) offer(x, top);
         for (int y = top + 1; y < bottom; ++y) offer(right - 1, y);
         // A ring one row high or one column wide has no separate bottom row

@@ -175,6 +175,48 @@ std::set<std::pair<float, float>> HullVertices(std::vector<std::pair<float, floa
     return {hull.begin(), hull.begin() + long(k - 1)};
 }
 
+// Every solid pixel offered to the outline in ring order, outer rings
+// first, with no ring left out.
+ImageOutlinePoint* FullScanHull(const Mask& mask)
+{
+    ImageOutlinePoint* outline = nullptr;
+    int left = 0, right = mask.width, top = 0, bottom = mask.height;
+    auto offer = [&](int x, int y) {
+        if (mask.Solid(x, y)) AddOutlineHullPoint(&outline, float(x), float(y));
+    };
+    while (left < right && top < bottom) {
+        for (int x = left; x < right; ++x) offer(x, top);
+        for (int y = top + 1; y < bottom; ++y) offer(right - 1, y);
+        if (bottom - top >= 2)
+            for (int x = right - 2; x >= left; --x) offer(x, bottom - 1);
+        if (right - left >= 2)
+            for (int y = bottom - 2; y > top; --y) offer(left, y);
+        ++left, --right, ++top, --bottom;
+    }
+    return outline;
+}
+
+Mask RandomMask(std::mt19937& random, int maxSide)
+{
+    const int width = 1 + int(random() % unsigned(maxSide));
+    const int height = 1 + int(random() % unsigned(maxSide));
+    Mask mask(width, height);
+    // Blobs as well as noise: discs of random places and sizes.
+    const int blobs = int(random() % 4);
+    for (int b = 0; b < blobs; ++b) {
+        const int cx = int(random() % unsigned(width)), cy = int(random() % unsigned(height));
+        const int r = int(random() % 12);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) mask.Set(x, y);
+    }
+    const unsigned noise = random() % 6;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (random() % 100 < noise) mask.Set(x, y);
+    return mask;
+}
+
 TEST(OutlineHull, RingOrderGivesTheConvexHullOfEverySolidPixel)
 {
     // The points a build offers, in the order it offers them, make the
@@ -194,21 +236,7 @@ TEST(OutlineHull, RingOrderGivesTheConvexHullOfEverySolidPixel)
                 }
         if (solid.empty()) continue;
 
-        OwnedOutline outline;
-        int left = 0, right = width, top = 0, bottom = height;
-        auto offer = [&](int x, int y) {
-            if (mask.Solid(x, y)) AddOutlineHullPoint(outline.link(), float(x), float(y));
-        };
-        while (left < right && top < bottom) {
-            for (int x = left; x < right; ++x) offer(x, top);
-            for (int y = top + 1; y < bottom; ++y) offer(right - 1, y);
-            if (bottom - top >= 2)
-                for (int x = right - 2; x >= left; --x) offer(x, bottom - 1);
-            if (right - left >= 2)
-                for (int y = bottom - 2; y > top; --y) offer(left, y);
-            ++left, --right, ++top, --bottom;
-        }
-
+        OwnedOutline outline(FullScanHull(mask));
         const OutlinePoints points = PointsOf(outline.get());
         ASSERT_TRUE(IsConvexClockwise(points)) << "round " << round;
         const std::set<std::pair<float, float>> vertices(points.begin(), points.end());
@@ -227,23 +255,7 @@ TEST_F(OutlineOfMask, RandomMasksGiveConvexOutlinesWithinTheCount)
     std::mt19937 random(98765);
     for (int round = 0; round < 400; ++round) {
         EngineCommands::maxPolygonPoints = 2 + int(random() % 11);
-        const int width = 1 + int(random() % 40);
-        const int height = 1 + int(random() % 40);
-        Mask mask(width, height);
-        // Blobs as well as noise: discs of random places and sizes.
-        const int blobs = int(random() % 4);
-        for (int b = 0; b < blobs; ++b) {
-            const int cx = int(random() % unsigned(width)), cy = int(random() % unsigned(height));
-            const int r = int(random() % 12);
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    if ((x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r) mask.Set(x, y);
-        }
-        const unsigned noise = random() % 6;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                if (random() % 100 < noise) mask.Set(x, y);
-
+        const Mask mask = RandomMask(random, 40);
         ErrorRecord errors;
         const OutlinePoints points = Build(mask);
         const bool anySolid = std::any_of(mask.bytes.begin(), mask.bytes.end(), [](unsigned char b) { return b; });
@@ -253,6 +265,22 @@ TEST_F(OutlineOfMask, RandomMasksGiveConvexOutlinesWithinTheCount)
         if (points.size() >= 3 && errors.errors().empty()) {
             EXPECT_LE(int(points.size()), EngineCommands::maxPolygonPoints) << "round " << round;
         }
+    }
+}
+
+TEST_F(OutlineOfMask, InnerRingsInsideTheOutlineChangeNothing)
+{
+    // The build stops visiting rings once they lie inside the outline; the
+    // outline is the one a visit of every pixel gives.
+    EngineCommands::maxPolygonPoints = 100000;
+    std::mt19937 random(4242);
+    std::vector<Mask> masks = {Disc(20), Disc(33)};
+    for (int round = 0; round < 300; ++round) masks.push_back(RandomMask(random, 48));
+    for (size_t i = 0; i < masks.size(); ++i) {
+        const Mask& mask = masks[i];
+        OwnedOutline expected(FullScanHull(mask));
+        if (CountOutlinePoints(expected.get()) > 2) RemoveOutlineFlatPoints(expected.link(), 1.0f);
+        EXPECT_EQ(Build(mask), PointsOf(expected.get())) << "mask " << i;
     }
 }
 

@@ -13,6 +13,8 @@ set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL GLX)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The system dialogs of an engine window (message box, open file, print).
+pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
 if(ZNT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

@@ -1060,6 +1060,33 @@ public:
     /// The text of the QR code in the image as a new array; empty when none.
     static char* DecodeQRCode(uint32_t imageID);
 
+    // ---- renderer: image chooser, capture screen and printing ----
+    // The chooser: ShowChooseImageScreen runs the system's image dialog and
+    // keeps the picture, unregistered, until GetChosenImage registers it
+    // under a free ID and hands that over once. The capture screen:
+    // ShowImageCaptureScreen opens the camera preview; each
+    // CaptureImageTaken replaces the captured image; GetCapturedImage hands
+    // its ID over once capturing has ended.
+    /// No longer supported: says so in a message box and returns 0.
+    static int ChooseImage();
+    static int ShowChooseImageScreen();
+    /// For a chooser that ends later: false drops the chosen image.
+    static void FinishChooseImage(bool chosen);
+    static std::uint32_t GetChosenImage();
+    static int IsChoosingImage();
+    static int ShowImageCaptureScreen();
+    static void CaptureImageTaken();
+    /// For a capture screen that ends later: false drops the captured image.
+    static void FinishImageCapture(bool captured);
+    static void CancelImageCapture();
+    static std::uint32_t GetCapturedImage();
+    static int IsCapturingImage();
+    /// Prints the image on one page at size percent (limited to 0-100).
+    static void PrintImage(std::uint32_t imageId, float size);
+    /// The camera preview of the capture screen, in the engine's own window
+    /// only; false without a window or a camera.
+    static bool PlatformShowCameraPreview();
+
     // ---- renderer: image resizing and the pre-cache ----
     /// The picture of a file or built-in name drawn at scale into a new
     /// image; cacheMode is accepted and has no effect. The free-ID form

@@ -10,6 +10,7 @@
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DesktopPaths.h"
 #include "engine/platform/FileDialogProvider.h"
+#include "engine/platform/FullScreenAside.h"
 #include "engine/platform/ImageChooserHooks.h"
 #include "engine/platform/MessageBoxProvider.h"
 #include "engine/platform/NetworkState.h"
@@ -17,27 +18,6 @@
 #include "engine/platform/ShellOpener.h"
 
 namespace {
-
-// A full-screen engine window would cover the modal box or dialog; it is
-// minimised around it and shown normally again after.
-class FullScreenSteppedAside {
-public:
-    FullScreenSteppedAside() : active(EngineCommands::platformWindow && EngineCommands::fullScreen)
-    {
-        if (active)
-            EngineCommands::MinimizeApp();
-    }
-    ~FullScreenSteppedAside()
-    {
-        if (active)
-            EngineCommands::RestoreApp();
-    }
-    FullScreenSteppedAside(const FullScreenSteppedAside&) = delete;
-    FullScreenSteppedAside& operator=(const FullScreenSteppedAside&) = delete;
-
-private:
-    bool active;
-};
 
 void WarnDialogError(int code)
 {
@@ -77,7 +57,7 @@ FileDialogRequest ChooseFileRequest(const char* filter)
 
 void EngineCommands::PlatformMessage(const char* text)
 {
-    FullScreenSteppedAside aside;
+    FullScreenAside aside;
     MessageBoxProvider::Show("Message", text ? text : "");
 }
 
@@ -86,7 +66,7 @@ bool EngineCommands::PlatformChooseFile(Utf8String& out, const char* filter, int
     const FileDialogRequest request = ChooseFileRequest(filter);
     FileDialogAnswer answer;
     {
-        FullScreenSteppedAside aside;
+        FullScreenAside aside;
         answer = FileDialogProvider::ChooseOpenFile(request);
     }
     if (!answer.chosen || answer.path.empty()) {
@@ -127,7 +107,7 @@ void EngineCommands::PlatformShowChooseImageScreen()
     request.mustExist = true;
     FileDialogAnswer answer;
     {
-        FullScreenSteppedAside aside;
+        FullScreenAside aside;
         answer = FileDialogProvider::ChooseOpenFile(request);
     }
     const bool chosen = answer.chosen && !answer.path.empty();

@@ -41,3 +41,9 @@ void FileDialogProvider::Set(Provider provider)
     std::lock_guard<std::mutex> lock(ProviderLock());
     InstalledProvider() = std::move(provider);
 }
+
+bool FileDialogProvider::IsSet()
+{
+    std::lock_guard<std::mutex> lock(ProviderLock());
+    return static_cast<bool>(InstalledProvider());
+}

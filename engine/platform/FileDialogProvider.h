@@ -29,4 +29,6 @@ public:
     static FileDialogAnswer ChooseOpenFile(const FileDialogRequest& request);
     /// Replaces the provider; an empty one restores the headless default.
     static void Set(Provider provider);
+    /// True while a provider other than the default is installed.
+    static bool IsSet();
 };

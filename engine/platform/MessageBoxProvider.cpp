@@ -43,3 +43,9 @@ void MessageBoxProvider::Set(Provider provider)
     std::lock_guard<std::mutex> lock(ProviderLock());
     InstalledProvider() = std::move(provider);
 }
+
+bool MessageBoxProvider::IsSet()
+{
+    std::lock_guard<std::mutex> lock(ProviderLock());
+    return static_cast<bool>(InstalledProvider());
+}

@@ -15,4 +15,6 @@ public:
     static void Show(const char* title, const char* text);
     /// Replaces the provider; an empty one restores standard error.
     static void Set(Provider provider);
+    /// True while a provider other than the default is installed.
+    static bool IsSet();
 };

@@ -12,6 +12,7 @@
 #include "engine/platform/OsServices.h"
 #include "engine/platform/PlatformGraphics.h"
 #include "engine/platform/PlatformStartHooks.h"
+#include "engine/platform/SystemDialogs.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/scene3d/Camera.h"
 
@@ -191,6 +192,8 @@ bool EngineCommands::PlatformInitWindow(void* window)
     mediaFoundationAvailable = true;
 
     cPlatformGraphics::SetSwapIntervalFunction(&SetEngineWindowSwapInterval);
+    // An engine window has no host to show boxes and dialogs for it.
+    SystemDialogs::InstallWhereMissing();
     PlatformInitCommon();
     cPlatformGraphics::VSyncAtStart();
     return true;

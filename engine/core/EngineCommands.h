@@ -1086,4 +1086,19 @@ public:
     /// The camera preview of the capture screen, in the engine's own window
     /// only; false without a window or a camera.
     static bool PlatformShowCameraPreview();
+
+    // ---- renderer: image resizing and the pre-cache ----
+    /// The picture of a file or built-in name drawn at scale into a new
+    /// image; cacheMode is accepted and has no effect. The free-ID form
+    /// returns the new ID, or 0 when no image was made.
+    static void LoadImageResized(std::uint32_t imageID, const char* path, float scaleX, float scaleY,
+                                 int cacheMode);
+    static std::uint32_t LoadImageResized(const char* path, float scaleX, float scaleY, int cacheMode);
+    /// Resizes a root image's picture in place (sub images stay as they are).
+    static void ResizeImage(std::uint32_t imageID, int width, int height);
+    /// Queues a scaled copy of a picture file, written into the write folder
+    /// by the pre-cache thread.
+    static void PreCacheImage(const char* path, float scaleX, float scaleY);
+    /// 1 when no pre-cache job is waiting or running, else 0.
+    static int GetPreCacheFinished();
 };

@@ -16,6 +16,7 @@
 #include "engine/platform/InputHooks.h"
 #include "engine/platform/MediaHooks.h"
 #include "engine/renderer/ImageHooks.h"
+#include "engine/renderer/ImagePreCache.h"
 #include "engine/renderer/ImageRegistryClear.h"
 #include "engine/renderer/RenderTargetHooks.h"
 #include "engine/renderer/RendererGL.h"
@@ -202,6 +203,9 @@ void EngineCommands::ResetEngine()
 
 void EngineCommands::ShutdownEngine()
 {
+    // The pre-cache thread ends first: it reads the folders and the
+    // reporting state that the rest of the shut-down releases.
+    StopPreCacheThread();
     // Open files and raw folder listings.
     DeleteAllFiles();
     NetworkHooks::DeleteAllNetworks();

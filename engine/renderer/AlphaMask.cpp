@@ -1,14 +1,20 @@
 #include "engine/renderer/AlphaMask.h"
 
-bool AlphaMask::Build(const unsigned char* rgba, uint32_t width, uint32_t height)
+bool AlphaMask::Build(const unsigned char* pixels, uint32_t width, uint32_t height, uint32_t bytesPerPixel)
 {
+    if (!pixels) {
+        Clear();
+        return false;
+    }
+    if (bytesPerPixel == 0) bytesPerPixel = 4;
+    const unsigned char* alphas = pixels + (bytesPerPixel - 1);
     const size_t count = size_t(width) * height;
     bits_.assign(count / 8 + 1, 0);
     width_ = width;
     height_ = height;
     bool transparent = false;
     for (size_t i = 0; i < count; ++i) {
-        const unsigned char alpha = rgba[i * 4 + 3];
+        const unsigned char alpha = alphas[i * bytesPerPixel];
         if (alpha != 255)
             transparent = true;
         if (alpha > 128)

@@ -10,9 +10,11 @@
 
 class AlphaMask {
 public:
-    // Builds the mask of width x height RGBA pixels. Returns whether any
-    // pixel is less than fully opaque (the image's transparent flag).
-    bool Build(const unsigned char* rgba, uint32_t width, uint32_t height);
+    // Builds the mask of width x height pixels of bytesPerPixel bytes each,
+    // alpha in the last byte (4 for RGBA, 1 for an alpha-only picture).
+    // Returns whether any pixel is less than fully opaque (the image's
+    // transparent flag).
+    bool Build(const unsigned char* pixels, uint32_t width, uint32_t height, uint32_t bytesPerPixel = 4);
     void Clear();
 
     bool IsBuilt() const { return !bits_.empty(); }

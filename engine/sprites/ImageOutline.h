@@ -21,5 +21,10 @@ void AddOutlineHullPoint(ImageOutlinePoint** outline, float x, float y);
 void RemoveOutlineFlatPoints(ImageOutlinePoint** outline, float tolerance);
 /// Removes points until at most maxPoints remain.
 void ReduceOutlinePoints(ImageOutlinePoint** outline, int maxPoints);
+/// The number of points; 0 for null.
+int CountOutlinePoints(const ImageOutlinePoint* outline);
+/// True when (x, y) lies inside or on the outline; false for an outline of
+/// fewer than two points.
+bool PointInConvexOutline(const ImageOutlinePoint* outline, float x, float y);
 /// Frees every point of an outline.
 void FreeImageOutline(ImageOutlinePoint* outline);

@@ -70,11 +70,6 @@ protected:
     zntest::ReportCapture reports;
 };
 
-Bytes RgbaPng(uint32_t width, uint32_t height)
-{
-    return imagefixtures::MakePng({"", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false}, width, height).file;
-}
-
 // ---- the decoders by path ----
 
 TEST_F(ImageFilesTest, DecodersReadFullPathsWithAnyCharacters)

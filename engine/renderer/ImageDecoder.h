@@ -3,9 +3,10 @@
 // whole file held in memory, never reads outside it, and refuses pictures
 // beyond the given limits before allocating their pixels.
 //
-// PNG and JPEG give RGB (hasAlpha 0) or RGBA (hasAlpha 1); GIF always gives
-// RGBA. The reasons for a failure are reported as the engine's warnings:
-// "Color type N not supported", "JPEG Error: N", "Failed to parse gif image".
+// PNG, JPEG and BMP give RGB (hasAlpha 0) or RGBA (hasAlpha 1); GIF always
+// gives RGBA. The reasons for a failure are reported as the engine's
+// warnings: "Color type N not supported", "JPEG Error: N", "Failed to parse
+// gif image"; a BMP that cannot be read fails without a warning of its own.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +19,11 @@ bool DecodePNGBytes(const unsigned char* data, size_t size, DecodedImage& out,
 bool DecodeJPEGBytes(const unsigned char* data, size_t size, DecodedImage& out,
                      const ImageLimits& limits = {});
 bool DecodeGIFBytes(const unsigned char* data, size_t size, DecodedImage& out,
+                    const ImageLimits& limits = {});
+// Uncompressed Windows bitmaps: 1, 4 and 8 bits with a palette, 16, 24 and
+// 32 bits, with colour masks for 16 and 32 (an alpha mask gives RGBA),
+// bottom-up or top-down. Run-length compressed files are refused.
+bool DecodeBMPBytes(const unsigned char* data, size_t size, DecodedImage& out,
                     const ImageLimits& limits = {});
 
 // A PNG held in memory (the built-in pictures), with its size so the reader

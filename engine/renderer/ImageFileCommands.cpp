@@ -1,12 +1,14 @@
-// The platform's image file decoding for the image loader: PNG or JPEG by
-// the name's extension, handed out as RGBA.
+// The platform's image file decoding for the image loader: PNG, JPEG or BMP
+// by the file's signature (else by the name's extension), handed out as
+// RGBA.
 
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/Utf8String.h"
 #include "engine/renderer/DecodedImage.h"
+#include "engine/renderer/ImageFileFormat.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImageReport.h"
 
@@ -20,16 +22,14 @@ bool EngineCommands::PlatformLoadImageFile(const char* path, unsigned char** pix
         ImageError(std::string("Could not find image: ") + path);
         return false;
     }
-    // The text after the last '.': a name without one is JPEG too.
-    const bool png = ImageExtensionOf(path) == "png";
 
+    const ImageLimits limits;
+    std::vector<unsigned char> bytes;
     DecodedImage image;
-    unsigned char* pixels = nullptr;
-    const bool decoded = png ? DecodePNGFile(resolved.GetStr(), image.width, image.height,
-                                             image.hasAlpha, pixels)
-                             : DecodeJPEGFile(resolved.GetStr(), image.width, image.height,
-                                              image.hasAlpha, pixels);
-    image.pixels.reset(pixels);
+    const bool decoded =
+        ReadImageFileBytes(resolved.GetStr(), bytes, limits.maxFileBytes) &&
+        DecodeImageFileBytes(ImageFileFormatOf(bytes.data(), bytes.size(), path), bytes.data(),
+                             bytes.size(), image, limits);
     if (!decoded || !image.ToRgba()) {
         ImageError(std::string("Failed to load image: ") + path);
         return false;

@@ -16,6 +16,7 @@
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImagePixelLoader.h"
 #include "engine/renderer/SubImageDescription.h"
+#include "tests/renderer/BmpWriter.h"
 #include "tests/renderer/ImageFixtures.h"
 #include "tests/renderer/ReportCapture.h"
 #include "tests/support/PrivateEnvironment.h"
@@ -68,11 +69,6 @@ protected:
     std::string root;
     zntest::ReportCapture reports;
 };
-
-Bytes RgbaPng(uint32_t width, uint32_t height)
-{
-    return imagefixtures::MakePng({"", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false}, width, height).file;
-}
 
 // ---- the decoders by path ----
 
@@ -154,18 +150,69 @@ TEST_F(ImageFilesTest, PlatformLoadGivesRgbaByExtension)
     EXPECT_TRUE(reports.errors().empty());
 }
 
+TEST_F(ImageFilesTest, PlatformLoadPicksTheDecoderByTheFileItself)
+{
+    // Pictures under names that do not match them, and a bitmap, as the
+    // image chooser offers them.
+    const auto png = imagefixtures::MakePng({"", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, false}, 3, 2);
+    const Bytes bmp = bmptest::WriteBmp(
+        {40, 2, -1, 24, 0, {}, {}, 0, {0x102030, 0x405060}});  // top-down 2 x 1
+    const Bytes bmpRgba = {16, 32, 48, 255, 64, 80, 96, 255};
+    const Bytes jpeg = imagefixtures::MakeJpeg(imagefixtures::JpegKind::Rgb, 8);
+    struct Case {
+        const char* name;
+        const Bytes& file;
+        uint32_t width, height;
+        Bytes rgba;  // empty: a JPEG, compared by its block colours
+    };
+    const Case cases[] = {
+        {"photo.jpg", png.file, 3, 2, png.expected},
+        {"noext", png.file, 3, 2, png.expected},
+        {"picture.bmp", bmp, 2, 1, bmpRgba},
+        {"bitmap.PNG", bmp, 2, 1, bmpRgba},
+        {"bitmap.jpeg", bmp, 2, 1, bmpRgba},
+        {"shot.png", jpeg, 32, 8, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(ReadFolder() + c.name, c.file);
+        unsigned char* pixels = nullptr;
+        uint32_t width = 0, height = 0;
+        ASSERT_TRUE(EngineCommands::PlatformLoadImageFile(c.name, &pixels, &width, &height));
+        std::unique_ptr<unsigned char[]> owned(pixels);
+        ASSERT_EQ(width, c.width);
+        ASSERT_EQ(height, c.height);
+        if (!c.rgba.empty()) {
+            EXPECT_EQ(Bytes(pixels, pixels + size_t(width) * height * 4), c.rgba);
+            continue;
+        }
+        for (int block = 0; block < 4; ++block) {
+            unsigned char rgb[3];
+            imagefixtures::JpegBlockColour(block, false, rgb);
+            const unsigned char* p = pixels + (4 * 32 + block * 8 + 4) * 4;  // block centre
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(p[channel], rgb[channel], 6) << block;
+            EXPECT_EQ(p[3], 255);
+        }
+    }
+    EXPECT_TRUE(reports.errors().empty());
+    EXPECT_TRUE(reports.warnings().empty());
+}
+
 TEST_F(ImageFilesTest, PlatformLoadReportsWhatFailed)
 {
-    // A PNG under a JPEG name, a PNG without any extension, and no file.
-    Put(ReadFolder() + "wrong.jpg", RgbaPng(2, 2));
-    Put(ReadFolder() + "noext", RgbaPng(2, 2));
+    // Text under a JPEG name, a bitmap cut short, a file that is not there.
+    Put(ReadFolder() + "garbage.jpg", Bytes{'h', 'e', 'l', 'l', 'o'});
+    Bytes cut = bmptest::WriteBmp({40, 2, 2, 24, 0, {}, {}, 0, {1, 2, 3, 4}});
+    cut.resize(cut.size() - 8);
+    Put(ReadFolder() + "cut.bmp", cut);
     unsigned char* pixels = nullptr;
-    EXPECT_FALSE(EngineCommands::PlatformLoadImageFile("wrong.jpg", &pixels, nullptr, nullptr));
-    EXPECT_FALSE(EngineCommands::PlatformLoadImageFile("noext", &pixels, nullptr, nullptr));
+    EXPECT_FALSE(EngineCommands::PlatformLoadImageFile("garbage.jpg", &pixels, nullptr, nullptr));
+    EXPECT_FALSE(EngineCommands::PlatformLoadImageFile("cut.bmp", &pixels, nullptr, nullptr));
     EXPECT_FALSE(EngineCommands::PlatformLoadImageFile("gone.png", &pixels, nullptr, nullptr));
     EXPECT_EQ(pixels, nullptr);
-    EXPECT_EQ(reports.errors(), (std::vector<std::string>{"Failed to load image: wrong.jpg",
-                                                          "Failed to load image: noext",
+    EXPECT_EQ(reports.errors(), (std::vector<std::string>{"Failed to load image: garbage.jpg",
+                                                          "Failed to load image: cut.bmp",
                                                           "Could not find image: gone.png"}));
 }
 

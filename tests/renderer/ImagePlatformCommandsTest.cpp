@@ -19,6 +19,7 @@
 #include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
+#include "tests/renderer/BmpWriter.h"
 #include "tests/renderer/ReportCapture.h"
 #include "tests/support/EglHost.h"
 
@@ -240,6 +241,30 @@ TEST_F(ImagePlatform, ChooseFromSystemLoadsIntoThisImage)
     EXPECT_FALSE(image.ChooseFromSystem());
     EXPECT_EQ(reports.warnings(), (std::vector<std::string>{"Open File Dialog Error: 12291"}));
     EXPECT_EQ(RawData(image), kPicture);  // untouched
+}
+
+TEST_F(ImagePlatform, ABitmapTheChooserOffersLoads)
+{
+    const std::string bitmapPath = ::testing::TempDir() + "chosen picture.bmp";
+    bmptest::BmpSpec spec;
+    spec.width = 3;
+    spec.height = 2;
+    spec.bits = 24;
+    for (size_t i = 0; i < kPicture.size(); i += 4)
+        spec.pixels.push_back(uint32_t(kPicture[i]) << 16 | uint32_t(kPicture[i + 1]) << 8 | kPicture[i + 2]);
+    const bmptest::Bytes file = bmptest::WriteBmp(spec);
+    FILE* out = std::fopen(bitmapPath.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(std::fwrite(file.data(), 1, file.size(), out), file.size());
+    std::fclose(out);
+
+    answer = FileDialogAnswer{true, bitmapPath, 0};
+    cImageTexture image;
+    EXPECT_TRUE(image.ChooseFromSystem());
+    EXPECT_EQ(RawData(image), kPicture);
+    EXPECT_TRUE(reports.errors().empty());
+    EXPECT_TRUE(reports.warnings().empty());
+    std::remove(bitmapPath.c_str());
 }
 
 // ---- the capture screen ----

@@ -15,6 +15,7 @@
 
 #include "engine/renderer/BuiltinImages.h"
 #include "engine/renderer/DecodedImage.h"
+#include "tests/renderer/BmpWriter.h"
 #include "tests/renderer/ImageFixtures.h"
 #include "tests/renderer/ImageTextureFixture.h"
 
@@ -105,6 +106,56 @@ TEST_F(ImageFileLoadTest, BackslashesBecomeSlashesAndTheExtensionPicksTheReader)
     EXPECT_EQ(PixelAt(raw, 4, 2, 1), (std::vector<int>{40, 50, 60, 255}));
     EXPECT_EQ(PixelAt(raw, 4, 0, 0), (std::vector<int>{0, 0, 0, 0})) << "outside the frame";
     EXPECT_TRUE(anim.RootHasTransparency());
+    EXPECT_TRUE(reports_.errors().empty());
+    EXPECT_TRUE(reports_.warnings().empty());
+}
+
+TEST_F(ImageFileLoadTest, BitmapsLoadWhateverTheirName)
+{
+    // A bottom-up 8-bit bitmap with a palette, and a 32-bit one with alpha.
+    bmptest::BmpSpec paletted;
+    paletted.width = 3;
+    paletted.height = 2;
+    paletted.bits = 8;
+    paletted.palette = {0x000000, 0xFF8000, 0x0040C0};
+    paletted.coloursUsed = 3;
+    paletted.pixels = {1, 2, 0, 0, 1, 2};
+    bmptest::BmpSpec withAlpha;
+    withAlpha.headerSize = 124;
+    withAlpha.width = 2;
+    withAlpha.height = -1;
+    withAlpha.bits = 32;
+    withAlpha.compression = 3;
+    withAlpha.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
+    withAlpha.pixels = {0x80102030, 0xFF405060};
+    struct Case {
+        const char* name;
+        const bmptest::BmpSpec& spec;
+        bool blackToAlpha;
+        int width, height;
+        Bytes rgba;
+    };
+    const Case cases[] = {
+        {"media/tiles.bmp", paletted, false, 3, 2,
+         {255, 128, 0, 255, 0, 64, 192, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 128, 0, 255, 0, 64, 192, 255}},
+        {"media/tiles.jpg", paletted, true, 3, 2,
+         {255, 128, 0, 255, 0, 64, 192, 255, 0, 0, 0, 0, 0, 0, 0, 0, 255, 128, 0, 255, 0, 64, 192, 255}},
+        {"media/glass.BMP", withAlpha, false, 2, 1, {16, 32, 48, 128, 64, 80, 96, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Put(ReadFolder() + c.name, bmptest::WriteBmp(c.spec));
+        cImageTexture image;
+        ASSERT_TRUE(image.Load(c.name, c.blackToAlpha));
+        EXPECT_EQ(image.GetWidth(), c.width);
+        EXPECT_EQ(image.GetHeight(), c.height);
+        EXPECT_EQ(Raw(image), c.rgba);
+    }
+    // Through the path the image chooser uses.
+    Put(root_ + "/out/chosen.bmp", bmptest::WriteBmp(paletted));
+    cImageTexture chosen;
+    ASSERT_TRUE(chosen.Load(("raw:" + root_ + "/out/chosen.bmp").c_str(), false));
+    EXPECT_EQ(Raw(chosen), cases[0].rgba);
     EXPECT_TRUE(reports_.errors().empty());
     EXPECT_TRUE(reports_.warnings().empty());
 }

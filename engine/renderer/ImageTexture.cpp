@@ -360,38 +360,44 @@ int cImageTexture::GetRawData(unsigned char** pixels)
 
 // ---- sampler settings ----
 
-void cImageTexture::SetMinFilter(int mode)
+namespace {
+
+constexpr const char* kNotPowerOfTwoForRepeat =
+    "Cannot set image wrap mode to repeat on an image that is not a power of two in size";
+constexpr const char* kAtlasWrapMessage = "Cannot set UV repeat/clamp mode on a texture derived from an atlas texture.";
+
+} // namespace
+
+// Sampler state lives on the texture: a sub image has none of its own, and
+// an image without texture has nothing to change.
+bool cImageTexture::AcceptsSamplerChange(const char* subImageMessage) const
 {
     if (parent) {
-        EngineCommands::ReportErrorText("Cannot set min filter on a texture derived from an atlas texture.");
-        return;
+        EngineCommands::ReportErrorText(subImageMessage);
+        return false;
     }
-    if (textureName == 0) return;
+    return textureName != 0;
+}
+
+void cImageTexture::SetMinFilter(int mode)
+{
+    if (!AcceptsSamplerChange("Cannot set min filter on a texture derived from an atlas texture.")) return;
     minFilter = mode != 0 ? 1 : 0;
     ApplyMinFilter(minFilter != 0);
 }
 
 void cImageTexture::SetMagFilter(int mode)
 {
-    if (parent) {
-        EngineCommands::ReportErrorText("Cannot set mag filter on a texture derived from an atlas texture.");
-        return;
-    }
-    if (textureName == 0) return;
+    if (!AcceptsSamplerChange("Cannot set mag filter on a texture derived from an atlas texture.")) return;
     magFilter = mode != 0 ? 1 : 0;
     ApplyMagFilter(magFilter != 0);
 }
 
 void cImageTexture::SetWrapU(int mode)
 {
-    if (parent) {
-        EngineCommands::ReportErrorText("Cannot set UV repeat/clamp mode on a texture derived from an atlas texture.");
-        return;
-    }
-    if (textureName == 0) return;
+    if (!AcceptsSamplerChange(kAtlasWrapMessage)) return;
     if (mode != 0 && !IsPowerOfTwoOrZero(imageWidth)) {
-        EngineCommands::ReportErrorText(
-            "Cannot set image wrap mode to repeat on an image that is not a power of two in size");
+        EngineCommands::ReportErrorText(kNotPowerOfTwoForRepeat);
         return;
     }
     wrapU = mode != 0 ? 1 : 0;
@@ -400,14 +406,9 @@ void cImageTexture::SetWrapU(int mode)
 
 void cImageTexture::SetWrapV(int mode)
 {
-    if (parent) {
-        EngineCommands::ReportErrorText("Cannot set UV repeat/clamp mode on a texture derived from an atlas texture.");
-        return;
-    }
-    if (textureName == 0) return;
+    if (!AcceptsSamplerChange(kAtlasWrapMessage)) return;
     if (mode != 0 && !IsPowerOfTwoOrZero(imageHeight)) {
-        EngineCommands::ReportErrorText(
-            "Cannot set image wrap mode to repeat on an image that is not a power of two in size");
+        EngineCommands::ReportErrorText(kNotPowerOfTwoForRepeat);
         return;
     }
     wrapV = mode != 0 ? 1 : 0;

@@ -262,6 +262,7 @@ private:
     void ApplyGenerateMipmapParameter();
     void GenerateMipmapsIfWanted();
     void FreeOutline();
+    bool AcceptsSamplerChange(const char* subImageMessage) const;
 
     uint32_t id = 0;
     uint32_t serial = 0;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/sprites/ImageOutline.h"
 #include "tests/sprites/OutlineTestSupport.h"
 
@@ -22,6 +24,13 @@ struct HullCase {
     float x, y;
     OutlinePoints expected;
 };
+
+// Test labels show the case's description, not its bytes.
+void PrintTo(const HullCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 
 class AddHullPoint : public ::testing::TestWithParam<HullCase> {};
 
@@ -54,7 +63,7 @@ const HullCase kHullCases[] = {
     {"a collinear point beyond the last end replaces it", {{0, 0}, {1, 0}}, 2, 0, {{0, 0}, {2, 0}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddHullPoint, ::testing::ValuesIn(kHullCases));
+INSTANTIATE_TEST_SUITE_P(Cases, AddHullPoint, ::testing::ValuesIn(kHullCases), zntest::NameFromWhat{});
 
 TEST(AddHullPoint, TheFirstPointStaysWhileTheRestGrows)
 {

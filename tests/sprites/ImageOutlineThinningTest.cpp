@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/sprites/ImageOutline.h"
 #include "tests/sprites/OutlineTestSupport.h"
 
@@ -20,6 +22,13 @@ struct FlatCase {
     OutlinePoints start;
     OutlinePoints expected;
 };
+
+// Test labels show the case's description, not its bytes.
+void PrintTo(const FlatCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 
 class RemoveFlatPoints : public ::testing::TestWithParam<FlatCase> {};
 
@@ -49,7 +58,7 @@ const FlatCase kFlatCases[] = {
     {"neighbours at one place keep the point", {{0, 0}, {3, 0}, {0, 0}, {0, 3}}, {{0, 0}, {3, 0}, {0, 0}, {0, 3}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, RemoveFlatPoints, ::testing::ValuesIn(kFlatCases));
+INSTANTIATE_TEST_SUITE_P(Cases, RemoveFlatPoints, ::testing::ValuesIn(kFlatCases), zntest::NameFromWhat{});
 
 struct ReduceCase {
     const char* what;
@@ -57,6 +66,13 @@ struct ReduceCase {
     int maxPoints;
     OutlinePoints expected;
 };
+
+// Test labels show the case's description, not its bytes.
+void PrintTo(const ReduceCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 
 class ReducePoints : public ::testing::TestWithParam<ReduceCase> {};
 
@@ -89,7 +105,7 @@ const ReduceCase kReduceCases[] = {
     {"down to a triangle", kHouse, 3, {{0, 0}, {10, 10}, {0, 10}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReducePoints, ::testing::ValuesIn(kReduceCases));
+INSTANTIATE_TEST_SUITE_P(Cases, ReducePoints, ::testing::ValuesIn(kReduceCases), zntest::NameFromWhat{});
 
 TEST(ReducePoints, WithNothingRemovableReportsAndKeepsTheOutline)
 {

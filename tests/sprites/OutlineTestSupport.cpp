@@ -1,9 +1,27 @@
 #include "tests/sprites/OutlineTestSupport.h"
 
+#include <cctype>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/platform/DebugOutput.h"
 
 namespace zntest {
+
+std::string CaseName(const char* what, size_t index)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* c = what ? what : ""; *c; ++c) {
+        const unsigned char ch = static_cast<unsigned char>(*c);
+        if (std::isalnum(ch)) {
+            name += upper ? static_cast<char>(std::toupper(ch)) : static_cast<char>(ch);
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name + "_" + std::to_string(index);
+}
 
 namespace {
 

@@ -12,6 +12,18 @@ namespace zntest {
 
 using OutlinePoints = std::vector<std::pair<float, float>>;
 
+/// A test name from a case's description: its letters and digits, words
+/// joined in camel case, then the case's index so names stay unique.
+std::string CaseName(const char* what, size_t index);
+/// For INSTANTIATE_TEST_SUITE_P over cases that carry a `what` text.
+struct NameFromWhat {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return CaseName(info.param.what, info.index);
+    }
+};
+
 /// Points in list order; the outline stays the caller's.
 OutlinePoints PointsOf(const ImageOutlinePoint* outline);
 /// A new outline holding the points in order.

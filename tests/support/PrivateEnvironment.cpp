@@ -27,6 +27,10 @@ PrivateEnvironment::PrivateEnvironment()
     SetFolder("XDG_CONFIG_HOME", root_ + "/home/.config");
     SetFolder("XDG_CACHE_HOME", root_ + "/home/.cache");
     SetFolder("XDG_STATE_HOME", root_ + "/home/.local/state");
+    // Test processes run side by side: fixtures written to the test
+    // framework's temporary folder must not meet another process's files.
+    SetFolder("TEST_TMPDIR", root_ + "/tmp");
+    SetFolder("TMPDIR", root_ + "/tmp");
     setenv("ALSOFT_DRIVERS", "null", 1);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -21,11 +21,6 @@ const char* Text(const char* text)
     return text ? text : "";
 }
 
-std::uint32_t FreeID()
-{
-    return EngineCommands::imageRegistry.GetFreeID(IdRegistryBase::kMaxId);
-}
-
 void Register(std::unique_ptr<cImageTexture> image, std::uint32_t id)
 {
     // The image's own ID is how its destructor leaves the registry.

@@ -17,8 +17,6 @@ std::string Unsigned(std::uint32_t id);
 /// A text argument as the messages print it; null prints as nothing.
 const char* Text(const char* text);
 
-/// A free ID of the image registry, 0 when none is left.
-std::uint32_t FreeID();
 /// Gives the image its ID and the registry the image.
 void Register(std::unique_ptr<cImageTexture> image, std::uint32_t id);
 

@@ -9,6 +9,7 @@
 #include "engine/core/IdRegistry.h"
 #include "engine/core/ReturnedText.h"
 #include "engine/renderer/ImageCommandIds.h"
+#include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageRegistryClear.h"
 #include "engine/renderer/ImageReport.h"
 #include "engine/renderer/ImageTexture.h"
@@ -46,7 +47,7 @@ void EngineCommands::LoadImage(std::uint32_t imageID, const char* path)
 
 std::uint32_t EngineCommands::LoadImage(const char* path, int blackToAlpha)
 {
-    const std::uint32_t imageID = ImageCommandIds::FreeID();
+    const std::uint32_t imageID = ImageFreeId::Next();
     if (imageID == 0) {
         ImageError(std::string("Failed to add image ") + Text(path) + " - no free image IDs found");
         return 0;

@@ -6,6 +6,7 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImageCommandIds.h"
+#include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageReport.h"
 #include "engine/renderer/ImageTexture.h"
 
@@ -44,7 +45,7 @@ void EngineCommands::LoadSubImage(std::uint32_t imageID, std::uint32_t parentID,
 
 std::uint32_t EngineCommands::LoadSubImage(std::uint32_t parentID, const char* name)
 {
-    const std::uint32_t imageID = ImageCommandIds::FreeID();
+    const std::uint32_t imageID = ImageFreeId::Next();
     if (imageID == 0) {
         ImageError(std::string("Failed to load sub image ") + Text(name) + " from parent image " +
                    Unsigned(parentID) + " - no free ID found");

@@ -11,23 +11,17 @@
 #include "engine/core/IdRegistry.h"
 #include "engine/core/ReturnedText.h"
 #include "engine/core/Utf8String.h"
+#include "engine/renderer/ImageCommandIds.h"
+#include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageTexture.h"
 
 namespace {
 
 using E = EngineCommands;
 
-constexpr uint32_t kHighestImageID = 0x7FFFFFFF;
-
 cImageTexture* FindImage(uint32_t id)
 {
     return E::imageRegistry.GetItem(id);
-}
-
-void Register(std::unique_ptr<cImageTexture> image, uint32_t id)
-{
-    image->SetID(id);
-    E::imageRegistry.AddItem(image.release(), id);
 }
 
 // Messages print most IDs as signed numbers; the "into image id" and the
@@ -63,12 +57,12 @@ void EngineCommands::CreateColorImage(uint32_t imageID, int red, int green, int 
     }
     auto image = std::make_unique<cImageTexture>();
     image->CreateColor(red, green, blue, alpha);
-    Register(std::move(image), imageID);
+    ImageCommandIds::Register(std::move(image), imageID);
 }
 
 uint32_t EngineCommands::CreateColorImage(int red, int green, int blue, int alpha)
 {
-    const uint32_t id = imageRegistry.GetFreeID(kHighestImageID);
+    const uint32_t id = ImageFreeId::Next();
     if (id == 0) {
         Fail("Failed to create color image - no free image IDs found");
         return 0;
@@ -92,12 +86,12 @@ void EngineCommands::CreateRenderImage(uint32_t imageID, int width, int height, 
     // A refused size leaves no texture: such an image could never be drawn
     // into, so it is not kept.
     if (image->GetTextureID() == 0) return;
-    Register(std::move(image), imageID);
+    ImageCommandIds::Register(std::move(image), imageID);
 }
 
 uint32_t EngineCommands::CreateRenderImage(int width, int height, int format, int mipmap)
 {
-    const uint32_t id = imageRegistry.GetFreeID(kHighestImageID);
+    const uint32_t id = ImageFreeId::Next();
     if (id == 0) {
         Fail("Failed to create render image - no free image IDs found");
         return 0;
@@ -142,12 +136,12 @@ void EngineCommands::CopyImage(uint32_t newImageID, uint32_t sourceImageID, int 
     image->CopyFromImage(source, x, y, width, height);
     // A source whose pixels could not be read gives nothing to keep.
     if (image->GetTextureID() == 0) return;
-    Register(std::move(image), newImageID);
+    ImageCommandIds::Register(std::move(image), newImageID);
 }
 
 uint32_t EngineCommands::CopyImage(uint32_t sourceImageID, int x, int y, int width, int height)
 {
-    const uint32_t id = imageRegistry.GetFreeID(kHighestImageID);
+    const uint32_t id = ImageFreeId::Next();
     if (id == 0) {
         Fail("Failed to copy image - no free image IDs found");
         return 0;
@@ -182,12 +176,12 @@ void EngineCommands::GetImage(uint32_t imageID, float x, float y, float width, f
     const int pixelBottom = VirtualToPixelY(lower);
     const int pixelTop = VirtualToPixelY(upper);
     image->CaptureScreenRegion(pixelLeft, pixelBottom, pixelRight - pixelLeft, pixelTop - pixelBottom);
-    Register(std::move(image), imageID);
+    ImageCommandIds::Register(std::move(image), imageID);
 }
 
 uint32_t EngineCommands::GetImage(float x, float y, float width, float height)
 {
-    const uint32_t id = imageRegistry.GetFreeID(kHighestImageID);
+    const uint32_t id = ImageFreeId::Next();
     if (id == 0) {
         Fail("Failed to get image - no free image IDs found");
         return 0;
@@ -199,14 +193,14 @@ uint32_t EngineCommands::GetImage(float x, float y, float width, float height)
 uint32_t EngineCommands::EncodeQRCode(const char* text, int errorCorrectionLevel)
 {
     if (!text || !*text) return 0;
-    const uint32_t id = imageRegistry.GetFreeID(kHighestImageID);
+    const uint32_t id = ImageFreeId::Next();
     if (id == 0) {
         Fail("Failed to encode QR code - no free image IDs found");
         return 0;
     }
     auto image = std::make_unique<cImageTexture>();
     if (!image->EncodeQRCode(text, errorCorrectionLevel)) return 0;
-    Register(std::move(image), id);
+    ImageCommandIds::Register(std::move(image), id);
     return id;
 }
 

@@ -8,6 +8,8 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImagePreCache.h"
+#include "engine/renderer/ImageCommandIds.h"
+#include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageTexture.h"
 
 namespace {
@@ -15,11 +17,6 @@ namespace {
 void Fail(const std::string& message)
 {
     EngineCommands::ReportError(Utf8String(message.c_str()));
-}
-
-std::string Signed(std::uint32_t id)
-{
-    return std::to_string(static_cast<std::int32_t>(id));
 }
 
 } // namespace
@@ -39,13 +36,12 @@ void EngineCommands::LoadImageResized(std::uint32_t imageID, const char* path, f
     }
     auto image = std::make_unique<cImageTexture>();
     if (!image->LoadResized(name.c_str(), scaleX, scaleY, cacheMode)) return;
-    image->SetID(imageID);
-    imageRegistry.AddItem(image.release(), imageID);
+    ImageCommandIds::Register(std::move(image), imageID);
 }
 
 std::uint32_t EngineCommands::LoadImageResized(const char* path, float scaleX, float scaleY, int cacheMode)
 {
-    const std::uint32_t imageID = imageRegistry.GetFreeID(IdRegistryBase::kMaxId);
+    const std::uint32_t imageID = ImageFreeId::Next();
     if (imageID == 0) {
         Fail(std::string("Failed to load resized image ") + (path ? path : "") + " - no free ID found");
         return 0;
@@ -59,11 +55,11 @@ void EngineCommands::ResizeImage(std::uint32_t imageID, int width, int height)
 {
     cImageTexture* image = imageRegistry.GetItem(imageID);
     if (!image) {
-        Fail("Failed to resize image " + Signed(imageID) + " - image does not exist ");
+        Fail("Failed to resize image " + ImageCommandIds::Signed(imageID) + " - image does not exist ");
         return;
     }
     if (width <= 0 || height <= 0) {
-        Fail("Failed to resize image " + Signed(imageID) + " - width and height values must be greater than 0");
+        Fail("Failed to resize image " + ImageCommandIds::Signed(imageID) + " - width and height values must be greater than 0");
         return;
     }
     image->Resize(width, height);

@@ -136,7 +136,6 @@ cSprite2D::cSprite2D(const cSprite2D& source)
         }
         if (source.image->GetPath().ByteLength() > 0) image = new cImageTexture(source.image->GetPath());
     }
-    AddGlyphReference();
     UpdateAutoTransparency();
 
     if (flags & kImageUserTracking) {
@@ -177,8 +176,6 @@ cSprite2D::~cSprite2D()
     if (tracking)
         for (int stage = 1; stage < kStageCount; ++stage)
             if (stageImages[stage]) stageImages[stage]->RemoveSpriteUser(uniqueIndex);
-
-    ReleaseGlyphReference();
 
     if (tracking)
         for (int32_t i = 0; i < frameCount; ++i)

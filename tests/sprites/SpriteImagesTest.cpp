@@ -362,6 +362,12 @@ TEST_F(SpriteImageTest, OwnedAndSharedImagesReplaceEachOther)
     sprite.SetImageUserTracking(1);
     EXPECT_FALSE(owned->HasUsers());
 
+    // Its own picture handed back stays its own.
+    sprite.SetImage(owned);
+    EXPECT_EQ(sprite.GetImage(), owned);
+    EXPECT_FALSE(sprite.GetSharedImage());
+    EXPECT_EQ(owned->GetWidth(), 8);
+
     // Back to the shared image: the owned one is deleted.
     sprite.SetImage(shared);
     EXPECT_TRUE(sprite.GetSharedImage());

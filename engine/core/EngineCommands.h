@@ -1137,4 +1137,9 @@ public:
     static void PreCacheImage(const char* path, float scaleX, float scaleY);
     /// 1 when no pre-cache job is waiting or running, else 0.
     static int GetPreCacheFinished();
+
+    // ---- sprites: sprite manager ----
+    /// The draw list every managed 2D object is drawn from in depth order
+    /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.
+    static class cSpriteMgrEx spriteManager;
 };

@@ -192,6 +192,8 @@ private:
     void ReleaseSizeFace();
     void ShowBitmapCharacter(uint32_t index, uint32_t code);
     void ShowGlyph(uint32_t index, uint32_t code, uint32_t style);
+    cFontGlyphImage* GlyphOf(uint32_t index) const;
+    void DropFaceBeingDeleted();
     cImageTexture* MainImageInUse() const;
     cImageTexture* ExtendedImageInUse() const;
     bool DefaultsChangedSinceBuild() const;
@@ -207,7 +209,7 @@ private:
     void DrawBitmapFont();
     void DrawGlyphs();
     void DrawQuadsOnTexture(uint32_t textureName);
-    void FlushQuads(uint32_t count);
+    void FlushQuads(uint32_t textureName, uint32_t count);
 
     // TextDefaults.cpp
     static void EnsureBuiltinImages();
@@ -218,7 +220,6 @@ private:
     uint32_t capacity = 0;
     cSprite2D** sprites = nullptr;
     uint8_t* charFlags = nullptr;
-    cFontGlyphImage** glyphs = nullptr;   // the glyph each sprite shows (its sprite holds the reference)
     float* quadPositions = nullptr;       // 12 a slot
     float* quadUVs = nullptr;             // 8 a slot
     uint8_t* quadColors = nullptr;        // 16 a slot

@@ -52,8 +52,4 @@ void DeleteSprite(cSprite2D*)
 {
 }
 
-void ImageDeleted(cSprite2D*, cImageTexture*)
-{
-}
-
 } // namespace SpriteHooks

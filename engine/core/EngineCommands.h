@@ -1244,6 +1244,7 @@ public:
     static void SetPrintColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha);
     /// Below 1: the built-in TrueType font.
     static void SetPrintFont(int fontID);
+
     // ---- sprites: sprite manager ----
     /// The draw list every managed 2D object is drawn from in depth order
     /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.

@@ -242,8 +242,14 @@ void cTextBlock::ApplyFontFrames()
 {
     if (sizeFace)
         return;
+    DropCharacterImages();
+}
+
+void cTextBlock::DropCharacterImages()
+{
     // Letter images are given per character by SetString; what is dropped
-    // here is every picture of the previous font, so none outlives it.
+    // here is every picture of the previous font, hidden slots included, so
+    // none outlives the image it came from.
     for (uint32_t i = 0; i < capacity; ++i) {
         if (sprites[i]->GetFrameCount() > 0)
             sprites[i]->ClearAnimationFrames();
@@ -297,6 +303,8 @@ void cTextBlock::SetFont(cFontFace* face)
         ReleaseSizeFace();
         if (fontFace && !fontFace->IsDefault())
             fontFace->RemoveUser(this);
+        else if (!fontFace)
+            DropCharacterImages();
         fontFace = face;
         if (fontFace && !fontFace->IsDefault())
             fontFace->AddUser(this);

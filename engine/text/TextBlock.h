@@ -188,6 +188,7 @@ private:
     cSprite2D* MakeCharSprite() const;
     void GrowSlots(uint32_t newCapacity);
     void ApplyFontFrames();
+    void DropCharacterImages();
     void DetachAllGlyphs();
     void ReleaseSizeFace();
     void ShowBitmapCharacter(uint32_t index, uint32_t code);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/sprites/Sprite2D.h"
+#include "engine/sprites/SpriteMgrEx.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
 #include "tests/text/TextHostFixture.h"
@@ -129,7 +131,7 @@ TEST_F(TextCommandsOnHost, FontsNotFoundStillGetAnIdAndTextsFallBackToBitmaps)
     EXPECT_EQ(E::GetFontExists(font), 0);
 }
 
-TEST_F(TextCommandsOnHost, RegisteredTextsDrawThroughTheFrame)
+TEST_F(TextCommandsOnHost, RegisteredTextsDrawFromTheSpriteManager)
 {
     StartAtScaleOne();
     auto picture = CodePicture(false);
@@ -144,16 +146,14 @@ TEST_F(TextCommandsOnHost, RegisteredTextsDrawThroughTheFrame)
     EXPECT_EQ(E::GetTextHitTest(1, 35.0f, 25.0f), 1);
 
     E::ClearScreen();
-    E::DrawBackSprites();
-    E::DrawOverlays();
+    E::spriteManager.DrawAll(5000, 1);
     ReadBack();
     ExpectPixel(35, 28, CellColor('A'));
     ExpectPixel(45, 28, CellColor('B'));
 
     E::DeleteText(1);
     E::ClearScreen();
-    E::DrawBackSprites();
-    E::DrawOverlays();
+    E::spriteManager.DrawAll(5000, 1);
     ReadBack();
     ExpectPixel(35, 28, zntest::Rgba{0, 0, 0, 255});
 }

@@ -79,17 +79,26 @@ TEST_F(TextDrawOnHost, ScissorClipsTheCharacters)
     cTextBlock text(0);
     text.SetFontImage(main.get());
     text.SetSize(16.0f);
-    text.SetString("ABCD");
+    text.SetString("ABCDEF");
     text.SetScissor(40.0f, 0.0f, 15.0f, 64.0f);  // corners in any order
+    int x = 0, y = 0, width = 0, height = 0;
+    ASSERT_TRUE(text.ComputeScissor(x, y, width, height));
+    EXPECT_EQ(x, 15);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(width, 25);
+    EXPECT_EQ(height, 64);
 
     E::ClearScreen();
     text.Draw();
     ReadBack();
     ExpectPixel(5, 8, kBlack);
-    ExpectPixel(20, 8, CellColor('B'));
+    ExpectPixel(12, 8, kBlack);
+    ExpectPixel(17, 8, CellColor('B'));
+    ExpectPixel(25, 8, CellColor('C'));
     ExpectPixel(35, 8, CellColor('D'));
     ExpectPixel(45, 8, kBlack);
     EXPECT_TRUE(text.HitTest(20.0f, 8.0f));
+    EXPECT_FALSE(text.HitTest(45.0f, 8.0f));
     EXPECT_FALSE(text.HitTest(5.0f, 8.0f));
 }
 

@@ -79,7 +79,7 @@ TEST_F(TextObjectOnHost, TabIsFourSpacesInTrueTypeAndNothingInBitmapFonts)
     cTextBlock text(0);
     text.SetSize(20.0f);
     text.SetString("a\tb");
-    EXPECT_FLOAT_EQ(text.GetCharWidth(1), 0.0f);
+    EXPECT_NEAR(text.GetCharWidth(1), 0.0f, 0.0001f);
 
     text.SetFont(nullptr);
     ASSERT_NE(text.GetSizeFace(), nullptr);

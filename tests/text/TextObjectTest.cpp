@@ -224,4 +224,58 @@ TEST_F(TextObjectOnHost, HitTestIsStrictAtTheEdgesAndFollowsAlignment)
     EXPECT_FALSE(text.HitTest(61.0f, 11.0f));
 }
 
+TEST_F(TextObjectOnHost, BoldWidensTrueTypeGlyphsAndNewStringsDropCharacterBold)
+{
+    StartAtScaleOne();
+    cTextBlock text(0);
+    text.SetFont(nullptr);
+    text.SetSize(40.0f);
+    text.SetString("HH");
+    const float regular = text.GetCharWidth(0);
+    text.SetCharBold(1, true);
+    EXPECT_FLOAT_EQ(text.GetCharWidth(0), regular);
+    EXPECT_FLOAT_EQ(text.GetCharWidth(1), regular + 2.0f);  // ceil(40 / 30) extra pixels
+    text.SetCharBold(5, true);                              // past the length: ignored
+
+    text.SetString("HH");
+    EXPECT_FLOAT_EQ(text.GetCharWidth(1), regular);
+    text.SetBold(true);
+    EXPECT_FLOAT_EQ(text.GetCharWidth(0), regular + 2.0f);
+    EXPECT_FLOAT_EQ(text.GetTotalWidth(), 2.0f * (regular + 2.0f));
+}
+
+TEST_F(TextObjectOnHost, TrueTypeDefaultSettingGivesNewTextsTheBuiltInFont)
+{
+    StartAtScaleOne();
+    E::SetTrueTypeDefaultFonts(1);
+    EXPECT_TRUE(E::printText->UsesTrueType());
+    cTextBlock text(3);
+    EXPECT_EQ(text.GetFont(), cFontFace::GetDefault());
+    ASSERT_NE(text.GetSizeFace(), nullptr);
+    EXPECT_EQ(text.GetSizeFace()->GetPixelSize(), 4);
+    E::SetTrueTypeDefaultFonts(0);
+    EXPECT_FALSE(E::printText->UsesTrueType());
+    cTextBlock bitmap(0);
+    EXPECT_EQ(bitmap.GetFont(), nullptr);
+}
+
+TEST_F(TextObjectOnHost, TurnedTextPlacesItsCharactersAlongTheAngle)
+{
+    StartAtScaleOne();
+    auto picture = CodePicture(false);
+    cTextBlock text(0);
+    text.SetFontImage(picture.get());
+    text.SetSize(16.0f);
+    text.SetString("AB");
+    text.SetPosition(50.0f, 10.0f);
+    text.SetAngle(90.0f);
+    // Character 1's offset point (its centre) sits 15 units down from the
+    // anchor and 8 units to the left of it.
+    const cSprite2D* b = text.GetCharSprite(1);
+    EXPECT_NEAR(b->GetXByOffset(), 50.0f - 8.0f, 0.01f);
+    EXPECT_NEAR(b->GetYByOffset(), 10.0f + 15.0f, 0.01f);
+    EXPECT_NEAR(b->GetAngle(), 90.0f, 0.01f);
+    EXPECT_NEAR(text.GetAngle(), 90.0f, 0.001f);
+}
+
 } // namespace

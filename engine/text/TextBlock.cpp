@@ -2,6 +2,7 @@
 #include "engine/text/TextBlock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/EngineCommands.h"
@@ -16,6 +17,16 @@ namespace {
 constexpr uint32_t kSpaceCode = 32;
 constexpr uint32_t kTabCode = 9;
 constexpr float kDegreesToRadians = 3.1415927f / 180.0f;
+
+// Whole device pixels of a size; absurd sizes stop well inside int range
+// (size faces end at 200 pixels anyway).
+int PixelSizeFor(float size, float virtualPerPixel)
+{
+    if (!(virtualPerPixel > 0.0f))
+        return 0;
+    const float pixels = size / virtualPerPixel;
+    return EngineCommands::Round(pixels < 1.0e6f ? pixels : 1.0e6f);
+}
 
 uint32_t ClampChannel(uint32_t value)
 {
@@ -38,7 +49,7 @@ cTextBlock::cTextBlock(uint32_t initialCapacity) : creationNumber(creationCounte
         if (fontFace) {
             virtualPerPixelX = EngineCommands::GetVirtualPerPixelX();
             virtualPerPixelY = EngineCommands::GetVirtualPerPixelY();
-            const int pixels = EngineCommands::Round(requestedSize / virtualPerPixelY);
+            const int pixels = PixelSizeFor(requestedSize, virtualPerPixelY);
             effectiveSize = float(pixels) * virtualPerPixelY;
             sizeFace = fontFace->GetSize(pixels);
             if (sizeFace) {
@@ -451,7 +462,7 @@ void cTextBlock::SetAngleRad(float radians)
 
 void cTextBlock::SetSize(float size)
 {
-    if (!(size >= 0.0f))
+    if (!(size >= 0.0f) || !std::isfinite(size))
         size = 0.0f;
     requestedSize = size;
     effectiveSize = size;
@@ -459,7 +470,7 @@ void cTextBlock::SetSize(float size)
     if (fontFace) {
         virtualPerPixelX = EngineCommands::GetVirtualPerPixelX();
         virtualPerPixelY = EngineCommands::GetVirtualPerPixelY();
-        const int pixels = EngineCommands::Round(size / virtualPerPixelY);
+        const int pixels = PixelSizeFor(size, virtualPerPixelY);
         effectiveSize = float(pixels) * virtualPerPixelY;
         cFontSizeFace* chosen = fontFace->GetSize(pixels);
         const float newScale = chosen ? float(pixels) / float(chosen->GetPixelSize()) : glyphScale;

@@ -2,6 +2,7 @@
 // TrueType sizing, and what happens when its images and fonts are deleted.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/core/EngineCommands.h"
@@ -119,6 +120,13 @@ TEST_F(TextObjectOnHost, SizesAboveTheLargestFaceScaleItsGlyphs)
     EXPECT_EQ(text.GetSizeFace()->GetPixelSize(), 200);
     EXPECT_FLOAT_EQ(text.GetGlyphScale(), 1.5f);
     EXPECT_NEAR(text.GetCharWidth(0), 3.0f * width100, 3.0f);
+
+    // Sizes no display can show still choose a face, and NaN is no size.
+    text.SetSize(1.0e30f);
+    ASSERT_NE(text.GetSizeFace(), nullptr);
+    EXPECT_EQ(text.GetSizeFace()->GetPixelSize(), 200);
+    text.SetSize(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(text.GetRequestedSize(), 0.0f);
 }
 
 TEST_F(TextObjectOnHost, DeletingItsOwnFontImageFallsBackToTheDefaultAtOnce)

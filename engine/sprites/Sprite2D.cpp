@@ -137,8 +137,6 @@ cSprite2D::cSprite2D(const cSprite2D& source)
         if (source.image->GetPath().ByteLength() > 0) image = new cImageTexture(source.image->GetPath());
     }
     AddGlyphReference();
-    UpdateAutoTransparency();
-
     if (flags & kImageUserTracking) {
         if (flags & kSharedImage) RegisterUser(image);
         for (int stage = 1; stage < kStageCount; ++stage) RegisterUser(stageImages[stage]);
@@ -157,6 +155,7 @@ cSprite2D::cSprite2D(const cSprite2D& source)
         frameCount = 0;
         frameCapacity = 0;
     }
+    UpdateAutoTransparency();
 
     LinkAtTail();
 }

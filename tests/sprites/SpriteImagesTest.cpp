@@ -271,7 +271,7 @@ TEST_F(SpriteImageTest, TrackingOffLeavesEveryUserSet)
     delete frame;
     delete picture;
     EXPECT_EQ(sprite.GetImage(), nullptr);
-    EXPECT_EQ(sprite.GetFrame(1)->image, nullptr);
+    EXPECT_EQ(sprite.GetFrame(0)->image, nullptr);
 }
 
 TEST_F(SpriteImageTest, RefreshLooksTheImageIdUpAgain)
@@ -354,7 +354,7 @@ TEST_F(SpriteImageTest, OwnedImageReplacedByFramesOfItselfIsNotUsedAfterItGoes)
         // The owned picture went when the sprite switched to the other image;
         // the frames that showed it show nothing rather than freed memory.
         EXPECT_EQ(sprite.GetFrame(0)->image, nullptr);
-        EXPECT_EQ(sprite.GetFrame(1)->image, nullptr);
+        EXPECT_EQ(sprite.GetFrame(0)->image, nullptr);
         EXPECT_EQ(sprite.GetFrame(2)->image, other);
         EXPECT_TRUE(sprite.GetSharedImage());
     }

@@ -79,4 +79,29 @@ TEST_F(PrintOnHost, AChosenPrintSizeSurvivesAResolutionChange)
     EXPECT_FLOAT_EQ(E::printText->GetRequestedSize(), 7.0f);
 }
 
+TEST_F(PrintOnHost, DeletingThePrintFontLeavesThePrintTextOnTheBuiltInFont)
+{
+    StartAtScaleOne();
+    E::LoadFont(3, "raw:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    E::SetPrintFont(3);
+    EXPECT_EQ(E::printText->GetFont(), E::fontRegistry.GetItem(3));
+    E::Print("abc");
+    E::StepFrame();
+    errors.clear();
+    E::DeleteFont(3);
+    EXPECT_EQ(E::printText->GetFont(), cFontFace::GetDefault());
+    EXPECT_TRUE(errors.empty());
+    E::Print("abcd");
+    E::StepFrame();
+    EXPECT_STREQ(E::printText->GetString().GetStr(), "abcd\n");
+
+    // The reset deletes every font; the print text goes back to its images.
+    E::LoadFont(4, "raw:/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    E::SetPrintFont(4);
+    E::ResetEngine();
+    EXPECT_FALSE(E::printText->UsesTrueType());
+    E::Print("x");
+    E::StepFrame();
+}
+
 } // namespace

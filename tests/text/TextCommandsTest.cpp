@@ -131,7 +131,7 @@ TEST_F(TextCommandsOnHost, FontsNotFoundStillGetAnIdAndTextsFallBackToBitmaps)
     EXPECT_EQ(E::GetFontExists(font), 0);
 }
 
-TEST_F(TextCommandsOnHost, RegisteredTextsDrawFromTheSpriteManager)
+TEST_F(TextCommandsOnHost, RegisteredTextsDrawThroughTheFramePasses)
 {
     StartAtScaleOne();
     auto picture = CodePicture(false);
@@ -146,14 +146,16 @@ TEST_F(TextCommandsOnHost, RegisteredTextsDrawFromTheSpriteManager)
     EXPECT_EQ(E::GetTextHitTest(1, 35.0f, 25.0f), 1);
 
     E::ClearScreen();
-    E::spriteManager.DrawAll(5000, 1);
+    E::DrawBackSprites();
+    E::DrawOverlays();
     ReadBack();
     ExpectPixel(35, 28, CellColor('A'));
     ExpectPixel(45, 28, CellColor('B'));
 
     E::DeleteText(1);
     E::ClearScreen();
-    E::spriteManager.DrawAll(5000, 1);
+    E::DrawBackSprites();
+    E::DrawOverlays();
     ReadBack();
     ExpectPixel(35, 28, zntest::Rgba{0, 0, 0, 255});
 }

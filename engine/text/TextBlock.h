@@ -14,6 +14,7 @@
 //   TextLayout.cpp       line breaking and placing of the characters
 //   TextDraw.cpp         drawing, scissor and hit test
 //   TextDefaults.cpp     the default font images of all texts
+//   TextManager.cpp      the text's entry in the sprite manager's draw list
 
 #include <cstdint>
 

@@ -26,9 +26,10 @@ cImageTexture* LoadBuiltin(cImageTexture*& slot, const char* name, bool clamp)
     return slot;
 }
 
-void MoveUserToDefaultFont(cTextBlock* text, cFontFace* face)
+// A face being destroyed names its users one by one; moving every text that
+// shows it at the first call leaves nothing for the later ones to do.
+void MoveUserToDefaultFont(cTextBlock*, cFontFace* face)
 {
-    (void)text;
     cTextBlock::OnFontDeleted(face);
 }
 

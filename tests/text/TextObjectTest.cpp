@@ -286,4 +286,26 @@ TEST_F(TextObjectOnHost, TurnedTextPlacesItsCharactersAlongTheAngle)
     EXPECT_NEAR(text.GetAngle(), 90.0f, 0.001f);
 }
 
+TEST_F(TextObjectOnHost, NewDefaultImagesReachTextsAtTheirNextDraw)
+{
+    StartAtScaleOne();
+    auto picture = CodePicture(false);
+    cTextBlock text(0);
+    text.SetSize(16.0f);
+    text.SetString("A");
+    cTextBlock::SetDefaultFontImage(picture.get());
+    EXPECT_NE(text.GetCharSprite(0)->GetImage(), picture->GetFontLetters()['A' - 32]);
+
+    E::ClearScreen();
+    text.Draw();
+    EXPECT_EQ(text.GetCharSprite(0)->GetImage(), picture->GetFontLetters()['A' - 32]);
+    ReadBack();
+    ExpectPixel(5, 8, CellColor('A'));
+
+    cTextBlock::SetDefaultFontImage(nullptr);
+    EXPECT_EQ(cTextBlock::GetDefaultFontImage(), cTextBlock::GetBuiltinFontImage());
+    picture.reset();  // the text still shows its letters until its next draw: rebuilt now
+    EXPECT_EQ(text.GetCharSprite(0)->GetImage(), cTextBlock::GetBuiltinFontImage()->GetFontLetters()['A' - 32]);
+}
+
 } // namespace

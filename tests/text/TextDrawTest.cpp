@@ -150,4 +150,52 @@ TEST_F(TextDrawOnHost, TrueTypeFullBlockCoversItsAdvance)
     ExpectPixel(5, 26, kBlack);
 }
 
+TEST_F(TextDrawOnHost, TextsFollowTheViewUnlessFixedToTheScreen)
+{
+    StartAtScaleOne();
+    auto main = CodePicture(false);
+    cTextBlock world(0);
+    world.SetFontImage(main.get());
+    world.SetSize(16.0f);
+    world.SetString("A");
+    world.SetPosition(40.0f, 0.0f);
+    cTextBlock fixed(0);
+    fixed.SetFontImage(main.get());
+    fixed.SetSize(16.0f);
+    fixed.SetString("B");
+    fixed.SetPosition(40.0f, 30.0f);
+    fixed.FixToScreen(true);
+    E::SetViewOffset(20.0f, 0.0f);
+
+    E::ClearScreen();
+    world.Draw();
+    fixed.Draw();
+    ReadBack();
+    ExpectPixel(25, 8, CellColor('A'));
+    ExpectPixel(45, 8, kBlack);
+    ExpectPixel(45, 38, CellColor('B'));
+    // The fixed text is hit where it shows, at world x = screen x + 20.
+    EXPECT_TRUE(fixed.HitTest(65.0f, 38.0f));
+    EXPECT_FALSE(fixed.HitTest(45.0f, 38.0f));
+    EXPECT_TRUE(world.HitTest(45.0f, 8.0f));
+}
+
+TEST_F(TextDrawOnHost, ANewDisplayScaleRasterisesGlyphsAgainAtTheNextDraw)
+{
+    StartAtScaleOne();
+    cTextBlock text(0);
+    text.SetFont(nullptr);
+    text.SetSize(20.0f);
+    text.SetString("ab");
+    ASSERT_NE(text.GetSizeFace(), nullptr);
+    EXPECT_EQ(text.GetSizeFace()->GetPixelSize(), 20);
+
+    E::SetVirtualResolution(80, 32);  // half a unit a pixel
+    E::ClearScreen();
+    text.Draw();
+    ASSERT_NE(text.GetSizeFace(), nullptr);
+    EXPECT_EQ(text.GetSizeFace()->GetPixelSize(), 40);
+    EXPECT_FLOAT_EQ(text.GetSize(), 20.0f);
+}
+
 } // namespace

@@ -4,6 +4,15 @@
 #include "engine/core/IdRegistry.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/TextInputPieces.h"
+
+namespace {
+
+// The text input box is drawn with texts and sprites, so the family that
+// has them installs its pieces; the core's reset always links this file.
+const bool textInputPiecesInstalled = (TextInputPieces::Install(), true);
+
+} // namespace
 
 namespace TextHooks {
 

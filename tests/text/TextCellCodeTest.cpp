@@ -9,6 +9,8 @@ struct CellCase {
     uint32_t cell;
 };
 
+void PrintTo(const CellCase& c, std::ostream* os) { *os << "U+" << std::hex << c.codePoint << " -> " << std::dec << c.cell; }
+
 class TextCellCodeCases : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(TextCellCodeCases, MapsToItsBitmapCell)

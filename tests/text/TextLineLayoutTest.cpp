@@ -139,6 +139,9 @@ struct AlignmentCase {
     float maxWidth = 0.0f;
 };
 
+// The case's name, not its raw bytes, in the test log.
+void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
+
 class TextLineAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(TextLineAlignment, StartsTheLineAtItsOffset)

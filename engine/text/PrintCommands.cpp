@@ -21,23 +21,20 @@ void EngineCommands::Print(const char* text)
 
 void EngineCommands::Print(int value)
 {
-    Utf8String number;
-    number.Format("%d\n", value);
-    printBuffer.Append(number);
+    PrintNoNewline(value);
+    printBuffer.AppendAsciiChar('\n');
 }
 
 void EngineCommands::Print(unsigned int value)
 {
-    Utf8String number;
-    number.Format("%u\n", value);
-    printBuffer.Append(number);
+    PrintNoNewline(value);
+    printBuffer.AppendAsciiChar('\n');
 }
 
 void EngineCommands::Print(float value)
 {
-    Utf8String number;
-    number.Format("%.6f\n", double(value));
-    printBuffer.Append(number);
+    PrintNoNewline(value);
+    printBuffer.AppendAsciiChar('\n');
 }
 
 void EngineCommands::PrintNoNewline(const Utf8String& text)

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
+#include "engine/physics2d/PhysicsForce2D.h"
 
 namespace SpriteHooks {
 
@@ -12,7 +13,10 @@ void DeleteAllSprites()
 
 void DeleteAllForces()
 {
-    EngineCommands::forceRegistry.ClearAll();
+    IdRegistry<PhysicsForce2D>& forces = EngineCommands::forceRegistry;
+    for (PhysicsForce2D* force = forces.GetFirst(); force; force = forces.GetNext())
+        delete force;
+    forces.ClearAll();
 }
 
 void ClearSpriteManager()

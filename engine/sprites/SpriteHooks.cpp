@@ -56,8 +56,4 @@ void DeleteSprite(cSprite2D*)
 {
 }
 
-void ImageDeleted(cSprite2D*, cImageTexture*)
-{
-}
-
 } // namespace SpriteHooks

@@ -10,7 +10,8 @@
 //
 // The class is spread over several files by concern:
 //   Sprite2D.cpp        construction, clone, destruction, transform, size,
-//                       flags, colour, texture coordinates, user values
+//                       flags, colour, texture coordinates, collision filter
+//   SpriteUserValues.cpp the indexed user values
 //   SpriteImages.cpp    the stage-0 picture (owned or shared), stage
 //                       pictures, image-user tracking, image deletion, glyphs
 //   SpriteFrames.cpp    animation frames: grid cutting, playback
@@ -331,14 +332,15 @@ private:
     void InitDefaults();
     void LinkAtTail();
     void Unlink();
-    void SetPositionFields(float newX, float newY);
-    void ApplyFrameSizeRule(bool updateShape);
-    void KeepScaleAfterSizeChange();
+    void KeepScaleAfterSizeChange(bool updateShape);
+    void FreeFrames();
     int32_t CutGrid(cImageTexture* source, int32_t frameW, int32_t frameH, int32_t count, int32_t fromIndex);
-    void ShowFrameImage(const SpriteAnimFrame& frame, bool applySize);
+    void ShowFrameImage(int32_t index);
     void ClampPlayback();
     void DropOwnedImage();
-    void SetImageCommon(cImageTexture* newImage, bool updateShape);
+    void ForgetImage();
+    void AddGlyphReference();
+    void ReleaseGlyphReference();
     void ApplyImageDefaults();
     void RegisterUser(cImageTexture* user);
     void UnregisterUser(cImageTexture* user);

@@ -38,7 +38,13 @@ public:
     /// The glyph of a code point in a style, rendered and packed on first
     /// request; null above U+10FFFF, when FreeType cannot render it, or when
     /// it does not fit into an atlas.
+    /// A returned glyph of code 128 or more that nothing references may be
+    /// dropped by the next glyph's atlas re-pack: reference it first.
     cFontGlyphImage* GetGlyph(uint32_t code, int style);
+    /// Renders a glyph (pixels and metrics) without placing it in an atlas or
+    /// the table; the caller owns the result. Null where GetGlyph gives null
+    /// for a FreeType reason, or when the glyph cannot fit into an atlas.
+    cFontGlyphImage* RenderGlyph(uint32_t code, int style) const;
 
     /// A text starts or stops showing this size face.
     void AddReference() { ++references; }

@@ -1301,4 +1301,9 @@ public:
     static std::uint32_t CreatePhysicsForce(float x, float y, float power, float limit, float range, int fade);
     /// Silent for an ID that names no force.
     static void DeletePhysicsForce(std::uint32_t forceID);
+
+    // ---- sprites: sprite manager ----
+    /// The draw list every managed 2D object is drawn from in depth order
+    /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.
+    static class cSpriteMgrEx spriteManager;
 };

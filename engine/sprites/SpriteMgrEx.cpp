@@ -1,0 +1,198 @@
+#include "engine/sprites/SpriteMgrEx.h"
+
+#include "engine/core/EngineCommands.h"
+#include "engine/sprites/Sprite2D.h"
+
+cSpriteMgrEx::~cSpriteMgrEx()
+{
+    Clear();
+}
+
+void cSpriteMgrEx::AddSprite(cSprite2D* sprite)
+{
+    Add(kDrawKindSprite, sprite);
+}
+
+void cSpriteMgrEx::AddParticles(cParticleEmitter2D* emitter)
+{
+    Add(kDrawKindParticles, emitter);
+}
+
+void cSpriteMgrEx::AddText(cTextBlock* text)
+{
+    Add(kDrawKindText, text);
+}
+
+void cSpriteMgrEx::AddEditBox(cEditBoxWidget* editBox)
+{
+    Add(kDrawKindEditBox, editBox);
+}
+
+void cSpriteMgrEx::AddSkeleton(cSkeletonRig2D* skeleton)
+{
+    Add(kDrawKindSkeleton, skeleton);
+}
+
+void cSpriteMgrEx::Add(uint32_t kind, void* object)
+{
+    if (!object)
+        return;
+    auto* entry = new SpriteDrawEntry(kind, object);
+    if (!InsertEntry(entry))
+        delete entry;
+}
+
+bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
+{
+    if (!entry || entry->kind == 0)
+        return false;
+
+    if (entry->kind != kDrawKindSprite) {
+        entry->previous = nullptr;
+        entry->next = head;
+        if (head)
+            head->previous = entry;
+        else
+            tail = entry;
+        head = entry;
+        return true;
+    }
+
+    // Sprites by descending creation index, behind every other kind.
+    const uint32_t index = static_cast<cSprite2D*>(entry->object)->GetUniqueIndex();
+    SpriteDrawEntry* before = head;
+    while (before) {
+        const cSprite2D* sprite = before->GetSprite();
+        if (sprite && sprite->GetUniqueIndex() < index)
+            break;
+        before = before->next;
+    }
+    if (!before) {
+        entry->next = nullptr;
+        entry->previous = tail;
+        if (tail)
+            tail->next = entry;
+        else
+            head = entry;
+        tail = entry;
+        return true;
+    }
+    entry->next = before;
+    entry->previous = before->previous;
+    if (before->previous)
+        before->previous->next = entry;
+    else
+        head = entry;
+    before->previous = entry;
+    return true;
+}
+
+void cSpriteMgrEx::Unlink(SpriteDrawEntry* entry)
+{
+    if (entry->previous)
+        entry->previous->next = entry->next;
+    else
+        head = entry->next;
+    if (entry->next)
+        entry->next->previous = entry->previous;
+    else
+        tail = entry->previous;
+    entry->previous = nullptr;
+    entry->next = nullptr;
+}
+
+void cSpriteMgrEx::RemoveSprite(cSprite2D* sprite)
+{
+    Remove(kDrawKindSprite, sprite);
+}
+
+void cSpriteMgrEx::RemoveParticles(cParticleEmitter2D* emitter)
+{
+    Remove(kDrawKindParticles, emitter);
+}
+
+void cSpriteMgrEx::RemoveText(cTextBlock* text)
+{
+    Remove(kDrawKindText, text);
+}
+
+void cSpriteMgrEx::RemoveEditBox(cEditBoxWidget* editBox)
+{
+    Remove(kDrawKindEditBox, editBox);
+}
+
+void cSpriteMgrEx::RemoveSkeleton(cSkeletonRig2D* skeleton)
+{
+    Remove(kDrawKindSkeleton, skeleton);
+}
+
+void cSpriteMgrEx::Remove(uint32_t kind, void* object)
+{
+    if (!object)
+        return;
+    // Every entry of the object goes, not just the first found: an object
+    // entered twice must not leave an entry behind that outlives it.
+    SpriteDrawEntry* entry = head;
+    while (entry) {
+        SpriteDrawEntry* following = entry->next;
+        if (entry->kind == kind && entry->object == object) {
+            Unlink(entry);
+            delete entry;
+        }
+        entry = following;
+    }
+}
+
+void cSpriteMgrEx::RemoveAllSprites()
+{
+    SpriteDrawEntry* entry = head;
+    while (entry) {
+        SpriteDrawEntry* following = entry->next;
+        if (entry->kind == kDrawKindSprite) {
+            Unlink(entry);
+            delete entry;
+        }
+        entry = following;
+    }
+    FreeArrays();
+}
+
+void cSpriteMgrEx::Clear()
+{
+    SpriteDrawEntry* entry = head;
+    while (entry) {
+        SpriteDrawEntry* following = entry->next;
+        delete entry;
+        entry = following;
+    }
+    head = nullptr;
+    tail = nullptr;
+    FreeArrays();
+}
+
+void cSpriteMgrEx::FreeArrays()
+{
+    sortItems.reset();
+    sortCapacity = 0;
+    batch.Free();
+}
+
+void cSpriteMgrEx::UpdateAll(float frameTime)
+{
+    spritesUpdated = 0;
+    for (SpriteDrawEntry* entry = head; entry; entry = entry->next) {
+        cSprite2D* sprite = entry->GetSprite();
+        if (!sprite)
+            continue;
+        ++spritesUpdated;
+        sprite->Update(frameTime);
+    }
+}
+
+void cSpriteMgrEx::ResetDrawCounters()
+{
+    quadsDrawn = 0;
+    drawCalls = 0;
+}
+
+cSpriteMgrEx EngineCommands::spriteManager;

@@ -1,0 +1,132 @@
+#pragma once
+// The sprite manager: the draw list of every 2D object that takes part in
+// depth-sorted drawing, the per-frame update of its sprites, and the pass
+// that draws the list deepest first, packing consecutive sprites that share
+// shader, texture, transparency and scissor into one indexed draw call.
+//
+// List order: objects of kinds 2-5 at the head (newest first), then the
+// sprites by descending creation index. The depth sort is stable, so at
+// equal depth sprites are drawn under every other object, newer sprites on
+// top of older ones, later objects on top of earlier ones.
+//
+// The manager refers to its objects without owning them; an owner removes
+// its object before destroying it. Frame thread only; nothing is locked.
+//
+//   SpriteMgrEx.cpp      the list, the update and the counters
+//   SpriteMgrExDraw.cpp  the draw pass
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/RadixSort.h"
+#include "engine/sprites/SpriteBatchArrays.h"
+#include "engine/sprites/SpriteDrawEntry.h"
+
+class cSprite2D;
+class cParticleEmitter2D;
+class cTextBlock;
+class cEditBoxWidget;
+class cSkeletonRig2D;
+class cShaderProgram;
+
+/// One element of the depth sort: the depth with its sign bit flipped, and
+/// the entry's address.
+using SpriteSortItem = SortPair;
+
+class cSpriteMgrEx {
+public:
+    /// The pass modes: the entries at the depth limit or nearer, those
+    /// deeper, or (any other mode) all of them.
+    static constexpr int32_t kNearerPass = 1;
+    static constexpr int32_t kDeeperPass = 2;
+    /// The largest batch: its highest index, 4 x 12001 - 1, still fits 16 bits.
+    static constexpr int32_t kMaxBatchQuads = 12001;
+    /// Every this many draw passes the arrays shrink back to the current need.
+    static constexpr int32_t kSortReallocCall = 150;
+    static constexpr int32_t kBatchReallocCall = 300;
+
+    cSpriteMgrEx() = default;
+    virtual ~cSpriteMgrEx();
+    cSpriteMgrEx(const cSpriteMgrEx&) = delete;
+    cSpriteMgrEx& operator=(const cSpriteMgrEx&) = delete;
+
+    // ---- the draw list ----
+
+    void AddSprite(cSprite2D* sprite);
+    void AddParticles(cParticleEmitter2D* emitter);
+    void AddText(cTextBlock* text);
+    void AddEditBox(cEditBoxWidget* editBox);
+    void AddSkeleton(cSkeletonRig2D* skeleton);
+    /// Links an entry by its kind; false for a null entry or kind 0 (the
+    /// caller then still owns it).
+    bool InsertEntry(SpriteDrawEntry* entry);
+    void RemoveSprite(cSprite2D* sprite);
+    void RemoveParticles(cParticleEmitter2D* emitter);
+    void RemoveText(cTextBlock* text);
+    void RemoveEditBox(cEditBoxWidget* editBox);
+    void RemoveSkeleton(cSkeletonRig2D* skeleton);
+    /// Drops every sprite entry (other kinds stay) and frees the arrays.
+    void RemoveAllSprites();
+    /// Drops every entry and frees the arrays.
+    void Clear();
+
+    const SpriteDrawEntry* GetFirstEntry() const { return head; }
+    const SpriteDrawEntry* GetLastEntry() const { return tail; }
+
+    // ---- per frame ----
+
+    /// Updates every sprite of the list (animation, body) in list order.
+    virtual void UpdateAll(float frameTime);
+    /// Draws the entries the mode selects by depth, deepest first.
+    void DrawAll(int32_t depthLimit, int32_t mode);
+
+    // ---- statistics ----
+
+    /// Sprite entries seen by the last update.
+    int32_t GetUpdatedSpriteCount() const { return spritesUpdated; }
+    /// Kept for the statistics commands; always 0.
+    int32_t GetReservedCount() const { return reserved; }
+    /// Quads and draw calls of this frame's passes.
+    int32_t GetQuadsDrawn() const { return quadsDrawn; }
+    int32_t GetDrawCalls() const { return drawCalls; }
+    void ResetDrawCounters();
+
+    int32_t GetQuadCapacity() const { return batch.Capacity(); }
+    int32_t GetSortCapacity() const { return sortCapacity; }
+    /// The process-wide count of draw passes that had something to draw,
+    /// which paces the shrinking of the arrays (0 to 300, then again).
+    static int32_t GetPassCounter() { return s_passCounter; }
+
+private:
+    void Add(uint32_t kind, void* object);
+    void Remove(uint32_t kind, void* object);
+    void Unlink(SpriteDrawEntry* entry);
+    void FreeArrays();
+
+    // The draw pass (SpriteMgrExDraw.cpp).
+    void PrepareArrays(int32_t drawable, int32_t sprites);
+    int32_t SelectEntries(int32_t depthLimit, int32_t mode);
+    void PointAttributes(cShaderProgram* shader);
+    void ApplyBatchState();
+    void FlushBatch();
+    void AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& entry);
+
+    SpriteBatchArrays batch;
+    int32_t sortCapacity = 0;
+    SpriteDrawEntry* head = nullptr;
+    SpriteDrawEntry* tail = nullptr;
+    std::unique_ptr<SpriteSortItem[]> sortItems;
+    int32_t spritesUpdated = 0;
+    int32_t reserved = 0;
+    int32_t quadsDrawn = 0;
+    int32_t drawCalls = 0;
+    uint32_t currentTexture = 0;
+    cShaderProgram* currentShader = nullptr;
+
+    // State of the pass in progress.
+    int32_t currentTransparency = 0;
+    int32_t batchQuads = 0;
+    int32_t batchScissor[4] = {};
+
+    static inline int32_t s_passCounter = 0;
+};

@@ -1,0 +1,130 @@
+// The sprite's quad: four corners, texture coordinates and colours, written
+// for the sprite manager's batches and for the sprite's own draw.
+//
+// Vertex order: 0 top-left, 1 bottom-left, 2 top-right, 3 bottom-right,
+// "top-left" meaning the corner at the top left before rotation and flips.
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/EngineCommands.h"
+#include "engine/renderer/ImageTexture.h"
+#include "engine/sprites/Sprite2D.h"
+
+namespace {
+
+using E = EngineCommands;
+
+struct UVRect {
+    float left, top, right, bottom;
+};
+
+void WriteRectUVs(const UVRect& rect, float* uvs)
+{
+    const float values[8] = {rect.left, rect.top, rect.left, rect.bottom, rect.right, rect.top, rect.right, rect.bottom};
+    std::memcpy(uvs, values, sizeof(values));
+}
+
+// The device pixels the sprite covers, for the engine's statistics.
+int32_t CoveredPixels(float width, float height)
+{
+    const float scaleX = static_cast<float>(E::GetDeviceWidth()) / static_cast<float>(std::max(E::GetVirtualWidth(), 1));
+    const float scaleY =
+        static_cast<float>(E::GetDeviceHeight()) / static_cast<float>(std::max(E::GetVirtualHeight(), 1));
+    return E::Round(scaleX * width) * E::Round(scaleY * height);
+}
+
+} // namespace
+
+void cSprite2D::WriteBatchQuad(float* positions, float* uvs, unsigned char* colors)
+{
+    if (!GetVisible())
+        return;
+    E::pixelsDrawn += CoveredPixels(width, height);
+
+    if (uvs) {
+        if (!image) {
+            std::fill(uvs, uvs + 8, 0.0f);
+        } else if (customUV) {
+            std::copy(customUVs, customUVs + 8, uvs);
+        } else {
+            float u1 = image->GetU1(), v1 = image->GetV1(), u2 = image->GetU2(), v2 = image->GetV2();
+            if (frameCount > 0 && frames) {
+                const SpriteAnimFrame& frame = frames[std::clamp(currentFrame, 0, frameCount - 1)];
+                u1 = frame.u1;
+                v1 = frame.v1;
+                u2 = frame.u2;
+                v2 = frame.v2;
+            }
+            UVRect rect{u1 + uvOffsetU, v1 + uvOffsetV, (u2 - u1) / uvScaleU + u1 + uvOffsetU,
+                        (v2 - v1) / uvScaleV + v1 + uvOffsetV};
+            if (uvBorder > 0.0f) {
+                const float texelU = uvBorder / static_cast<float>(std::max<uint32_t>(image->GetTotalWidth(), 1));
+                const float texelV = uvBorder / static_cast<float>(std::max<uint32_t>(image->GetTotalHeight(), 1));
+                rect.left += texelU;
+                rect.top += texelV;
+                rect.right -= texelU;
+                rect.bottom -= texelV;
+            }
+            if (GetFlipH())
+                std::swap(rect.left, rect.right);
+            if (GetFlipV())
+                std::swap(rect.top, rect.bottom);
+            WriteRectUVs(rect, uvs);
+        }
+    }
+
+    if (positions) {
+        const float left = -offsetX;
+        const float right = width - offsetX;
+        const float top = -offsetY;
+        const float bottom = height - offsetY;
+        const float local[4][2] = {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
+        float corners[4][2];
+        if (angle == 0.0f) {
+            for (int i = 0; i < 4; ++i) {
+                corners[i][0] = x + local[i][0];
+                corners[i][1] = y + local[i][1];
+            }
+        } else {
+            // Rotated with Y in units of the aspect correction (square on
+            // the display), so the picture keeps its proportions when
+            // virtual units are not square.
+            const float a = E::aspectCorrection;
+            const float cosA = E::CosRad(angle);
+            const float sinA = E::SinRad(angle);
+            for (int i = 0; i < 4; ++i) {
+                const float lx = local[i][0];
+                const float ly = local[i][1];
+                corners[i][0] = (lx * cosA - ly * sinA / a) + x;
+                corners[i][1] = (lx * sinA * a + ly * cosA) + y;
+            }
+        }
+        if (GetFollowsView()) {
+            for (auto& corner : corners) {
+                corner[0] = E::WorldToScreenX(corner[0]);
+                corner[1] = E::WorldToScreenY(corner[1]);
+            }
+        }
+        if (GetSnap()) {
+            const float pixelX = E::GetVirtualPerPixelX();
+            const float pixelY = E::GetVirtualPerPixelY();
+            for (auto& corner : corners) {
+                corner[0] = static_cast<float>(E::Round(corner[0] / pixelX)) * pixelX;
+                corner[1] = static_cast<float>(E::Round(corner[1] / pixelY)) * pixelY;
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            positions[i * 3] = corners[i][0];
+            positions[i * 3 + 1] = corners[i][1];
+            positions[i * 3 + 2] = z;
+        }
+    }
+
+    if (colors) {
+        const unsigned char rgba[4] = {static_cast<unsigned char>(GetRed()), static_cast<unsigned char>(GetGreen()),
+                                       static_cast<unsigned char>(GetBlue()), static_cast<unsigned char>(GetAlpha())};
+        for (int i = 0; i < 4; ++i)
+            std::memcpy(colors + i * 4, rgba, 4);
+    }
+}

@@ -29,6 +29,22 @@ void SetHighestFreeIdForTesting(std::uint32_t highest);
 /// goes on the sprite manager's draw list.
 void Register(cSprite2D* sprite, std::uint32_t spriteID, bool drawn);
 
+/// Runs the change on the sprite when it exists (else reports).
+template <class Edit>
+void Apply(std::uint32_t spriteID, Edit edit)
+{
+    if (cSprite2D* sprite = Find(spriteID))
+        edit(*sprite);
+}
+
+/// The value read from the sprite, or 0 for an unknown one (reported).
+template <class Result, class Read>
+Result Get(std::uint32_t spriteID, Read read)
+{
+    cSprite2D* sprite = Find(spriteID);
+    return sprite ? static_cast<Result>(read(*sprite)) : Result(0);
+}
+
 /// Takes the sprite off the draw list and destroys it (it is no longer in
 /// the registry).
 void Destroy(cSprite2D* sprite);

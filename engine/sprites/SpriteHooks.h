@@ -1,8 +1,7 @@
 #pragma once
 // What the core's start-up, reset and statistics ask of the sprite family,
-// its sprite manager and its point forces. Until that family is built no
-// sprite or force can exist: the registries stay empty, the manager's
-// counters are 0 and no sprite is made.
+// its sprite manager and the point forces, so that the core needs none of
+// their headers.
 
 class cSprite2D;
 class cImageTexture;

@@ -1,7 +1,7 @@
 #pragma once
-// What the frame step asks of the sprite family and its sprite manager.
-// Until that family is built there are no sprites: nothing is updated,
-// drawn or outlined.
+// What the frame step asks of the sprite family and its sprite manager
+// (EngineCommands::spriteManager). Sprites have no physics shapes or
+// collision queries yet, so there is nothing to outline or forget.
 
 namespace SpriteFrameHooks {
 

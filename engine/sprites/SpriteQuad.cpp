@@ -114,10 +114,14 @@ void cSprite2D::WriteBatchQuad(float* positions, float* uvs, unsigned char* colo
                 corner[1] = static_cast<float>(E::Round(corner[1] / pixelY)) * pixelY;
             }
         }
+        // The 2D projection keeps z from 0 to 1 (depths 0 to 10000); beyond
+        // that a quad would be clipped away. The order comes from the depth
+        // sort, not from z, so clamping changes nothing else.
+        const float vertexZ = std::clamp(z, 0.0f, 1.0f);
         for (int i = 0; i < 4; ++i) {
             positions[i * 3] = corners[i][0];
             positions[i * 3 + 1] = corners[i][1];
-            positions[i * 3 + 2] = z;
+            positions[i * 3 + 2] = vertexZ;
         }
     }
 

@@ -15,6 +15,7 @@
 #include "engine/physics2d/PhysicsWalls.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
 #include "engine/platform/DebugOutput.h"
+#include "engine/sprites/SpriteHooks.h"
 
 namespace {
 
@@ -194,6 +195,16 @@ TEST_F(PhysicsSettingsCommands, ARegisteredForcePullsABodyInTheStep)
     E::StepPhysics2D(1.0f / 60.0f);
     EXPECT_GT(body->GetLinearVelocity().x, 0.0f);
     EXPECT_NEAR(body->GetLinearVelocity().y, 0.0f, 1e-6f);
+}
+
+TEST_F(PhysicsSettingsCommands, DeletingAllForcesFreesThemAndStartsTheIdsAgain)
+{
+    E::CreatePhysicsForce(1.0f, 1.0f, 1.0f, 0.0f, -1.0f, 0);
+    E::CreatePhysicsForce(2.0f, 2.0f, 1.0f, 0.0f, -1.0f, 1);
+    SpriteHooks::DeleteAllForces();
+    EXPECT_EQ(E::forceRegistry.GetCount(), 0u);
+    EXPECT_EQ(E::CreatePhysicsForce(0.0f, 0.0f, 1.0f, 0.0f, -1.0f, 0), 100001u);
+    SpriteHooks::DeleteAllForces();
 }
 
 } // namespace

@@ -215,4 +215,15 @@ TEST_F(SpriteCreation, CreatedWithoutImageItIsAPlainSprite)
     EXPECT_FLOAT_EQ(E::GetSpriteWidth(id), 10.0f);
 }
 
+TEST_F(SpriteCreation, ASpriteIsMadeEvenWhenItsFileCannotBeRead)
+{
+    const std::string missing = "raw:" + (folder_ / "missing.png").string();
+    const std::uint32_t id = E::LoadSprite(missing.c_str());
+    EXPECT_EQ(id, 100001u);
+    ASSERT_NE(E::GetSpritePtr(id), nullptr);
+    EXPECT_TRUE(Managed(E::GetSpritePtr(id)));
+    E::LoadSprite(3, nullptr);
+    EXPECT_EQ(E::GetSpriteExists(3), 1);
+}
+
 } // namespace

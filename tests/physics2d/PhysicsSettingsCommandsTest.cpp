@@ -207,4 +207,23 @@ TEST_F(PhysicsSettingsCommands, DeletingAllForcesFreesThemAndStartsTheIdsAgain)
     SpriteHooks::DeleteAllForces();
 }
 
+TEST_F(PhysicsSettingsCommands, WallCommandsMakeOneWallAndRemoveItOnce)
+{
+    const auto bodies = [] {
+        int count = 0;
+        for (const b2Body* body = E::physicsWorld->GetBodyList(); body; body = body->GetNext())
+            ++count;
+        return count;
+    };
+    E::SetPhysicsWallTop(1);
+    b2Body* top = PhysicsWalls::Slot(WallSide::Top);
+    E::SetPhysicsWallTop(1);
+    EXPECT_EQ(PhysicsWalls::Slot(WallSide::Top), top);
+    EXPECT_EQ(bodies(), 1);
+    E::SetPhysicsWallTop(0);
+    E::SetPhysicsWallTop(0);
+    EXPECT_EQ(PhysicsWalls::Slot(WallSide::Top), nullptr);
+    EXPECT_EQ(bodies(), 0);
+}
+
 } // namespace

@@ -8,7 +8,7 @@
 
 using SpriteCommandsShared::Apply;
 using SpriteCommandsShared::Find;
-using SpriteCommandsShared::Finite;
+using SpriteCommandsShared::ApplyFinite;
 using SpriteCommandsShared::Get;
 
 namespace {
@@ -48,18 +48,12 @@ void EngineCommands::ClearSpriteAnimationFrames(std::uint32_t spriteID)
 
 void EngineCommands::SetSpriteSpeed(std::uint32_t spriteID, float fps)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteSpeed", spriteID, {fps}))
-            s.SetSpeed(fps);
-    });
+    ApplyFinite("SetSpriteSpeed", spriteID, {fps}, [&](cSprite2D& s) { s.SetSpeed(fps); });
 }
 
 void EngineCommands::PlaySprite(std::uint32_t spriteID, float fps, int loop, int fromFrame, int toFrame)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("PlaySprite", spriteID, {fps}))
-            s.Play(fps, loop > 0, fromFrame, toFrame);
-    });
+    ApplyFinite("PlaySprite", spriteID, {fps}, [&](cSprite2D& s) { s.Play(fps, loop > 0, fromFrame, toFrame); });
 }
 
 void EngineCommands::PlaySprite(std::uint32_t spriteID, float fps, int loop)

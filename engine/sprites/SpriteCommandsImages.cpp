@@ -9,7 +9,7 @@
 #include "engine/sprites/SpriteCommandsShared.h"
 
 using SpriteCommandsShared::Apply;
-using SpriteCommandsShared::Finite;
+using SpriteCommandsShared::ApplyFinite;
 using SpriteCommandsShared::Get;
 
 namespace {
@@ -70,10 +70,8 @@ std::uint32_t EngineCommands::GetSpriteImageID(std::uint32_t spriteID)
 void EngineCommands::SetSpriteUV(std::uint32_t spriteID, float u1, float v1, float u2, float v2, float u3, float v3,
                                  float u4, float v4)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteUV", spriteID, {u1, v1, u2, v2, u3, v3, u4, v4}))
-            s.SetUV(u1, v1, u2, v2, u3, v3, u4, v4);
-    });
+    ApplyFinite("SetSpriteUV", spriteID, {u1, v1, u2, v2, u3, v3, u4, v4},
+                [&](cSprite2D& s) { s.SetUV(u1, v1, u2, v2, u3, v3, u4, v4); });
 }
 
 void EngineCommands::ResetSpriteUV(std::uint32_t spriteID)
@@ -83,26 +81,17 @@ void EngineCommands::ResetSpriteUV(std::uint32_t spriteID)
 
 void EngineCommands::SetSpriteUVBorder(std::uint32_t spriteID, float border)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteUVBorder", spriteID, {border}))
-            s.SetUVBorder(border);
-    });
+    ApplyFinite("SetSpriteUVBorder", spriteID, {border}, [&](cSprite2D& s) { s.SetUVBorder(border); });
 }
 
 void EngineCommands::SetSpriteUVOffset(std::uint32_t spriteID, float u, float v)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteUVOffset", spriteID, {u, v}))
-            s.SetUVOffset(u, v);
-    });
+    ApplyFinite("SetSpriteUVOffset", spriteID, {u, v}, [&](cSprite2D& s) { s.SetUVOffset(u, v); });
 }
 
 void EngineCommands::SetSpriteUVScale(std::uint32_t spriteID, float u, float v)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteUVScale", spriteID, {u, v}))
-            s.SetUVScale(u, v);
-    });
+    ApplyFinite("SetSpriteUVScale", spriteID, {u, v}, [&](cSprite2D& s) { s.SetUVScale(u, v); });
 }
 
 // ---- colour and transparency ----
@@ -166,10 +155,7 @@ int EngineCommands::GetSpriteColorAlpha(std::uint32_t spriteID)
 
 void EngineCommands::SetSpriteScissor(std::uint32_t spriteID, float x1, float y1, float x2, float y2)
 {
-    Apply(spriteID, [&](cSprite2D& s) {
-        if (Finite("SetSpriteScissor", spriteID, {x1, y1, x2, y2}))
-            s.SetScissor(x1, y1, x2, y2);
-    });
+    ApplyFinite("SetSpriteScissor", spriteID, {x1, y1, x2, y2}, [&](cSprite2D& s) { s.SetScissor(x1, y1, x2, y2); });
 }
 
 void EngineCommands::SetSpriteShader(std::uint32_t spriteID, std::uint32_t shaderID)

@@ -37,6 +37,17 @@ void Apply(std::uint32_t spriteID, Edit edit)
         edit(*sprite);
 }
 
+/// A change with float arguments: runs it when the sprite exists and every
+/// value is finite (else reports).
+template <class Edit>
+void ApplyFinite(const char* command, std::uint32_t spriteID, std::initializer_list<float> values, Edit edit)
+{
+    Apply(spriteID, [&](cSprite2D& sprite) {
+        if (Finite(command, spriteID, values))
+            edit(sprite);
+    });
+}
+
 /// The value read from the sprite, or 0 for an unknown one (reported).
 template <class Result, class Read>
 Result Get(std::uint32_t spriteID, Read read)

@@ -6,53 +6,39 @@
 #include "engine/sprites/SpriteCommandsShared.h"
 
 using SpriteCommandsShared::Apply;
-using SpriteCommandsShared::Finite;
+using SpriteCommandsShared::ApplyFinite;
 using SpriteCommandsShared::Get;
-
-namespace {
-
-// A setter of two floats that refuses numbers that are not finite.
-template <class Edit>
-void ApplyFinite(const char* command, std::uint32_t spriteID, float a, float b, Edit edit)
-{
-    Apply(spriteID, [&](cSprite2D& sprite) {
-        if (Finite(command, spriteID, {a, b}))
-            edit(sprite);
-    });
-}
-
-} // namespace
 
 // ---- position, angle and depth ----
 
 void EngineCommands::SetSpritePosition(std::uint32_t spriteID, float x, float y)
 {
-    ApplyFinite("SetSpritePosition", spriteID, x, y, [&](cSprite2D& s) { s.SetPosition(x, y); });
+    ApplyFinite("SetSpritePosition", spriteID, {x, y}, [&](cSprite2D& s) { s.SetPosition(x, y); });
 }
 
 void EngineCommands::SetSpritePositionByOffset(std::uint32_t spriteID, float x, float y)
 {
-    ApplyFinite("SetSpritePositionByOffset", spriteID, x, y, [&](cSprite2D& s) { s.SetPositionByOffset(x, y); });
+    ApplyFinite("SetSpritePositionByOffset", spriteID, {x, y}, [&](cSprite2D& s) { s.SetPositionByOffset(x, y); });
 }
 
 void EngineCommands::SetSpriteX(std::uint32_t spriteID, float x)
 {
-    ApplyFinite("SetSpriteX", spriteID, x, 0.0f, [&](cSprite2D& s) { s.SetX(x); });
+    ApplyFinite("SetSpriteX", spriteID, {x}, [&](cSprite2D& s) { s.SetX(x); });
 }
 
 void EngineCommands::SetSpriteY(std::uint32_t spriteID, float y)
 {
-    ApplyFinite("SetSpriteY", spriteID, y, 0.0f, [&](cSprite2D& s) { s.SetY(y); });
+    ApplyFinite("SetSpriteY", spriteID, {y}, [&](cSprite2D& s) { s.SetY(y); });
 }
 
 void EngineCommands::SetSpriteAngle(std::uint32_t spriteID, float degrees)
 {
-    ApplyFinite("SetSpriteAngle", spriteID, degrees, 0.0f, [&](cSprite2D& s) { s.SetAngle(degrees); });
+    ApplyFinite("SetSpriteAngle", spriteID, {degrees}, [&](cSprite2D& s) { s.SetAngle(degrees); });
 }
 
 void EngineCommands::SetSpriteAngleRad(std::uint32_t spriteID, float radians)
 {
-    ApplyFinite("SetSpriteAngleRad", spriteID, radians, 0.0f, [&](cSprite2D& s) { s.SetAngleRad(radians); });
+    ApplyFinite("SetSpriteAngleRad", spriteID, {radians}, [&](cSprite2D& s) { s.SetAngleRad(radians); });
 }
 
 void EngineCommands::SetSpriteDepth(std::uint32_t spriteID, int depth)
@@ -109,22 +95,22 @@ int EngineCommands::GetSpriteDepth(std::uint32_t spriteID)
 
 void EngineCommands::SetSpriteSize(std::uint32_t spriteID, float width, float height)
 {
-    ApplyFinite("SetSpriteSize", spriteID, width, height, [&](cSprite2D& s) { s.SetSize(width, height, true); });
+    ApplyFinite("SetSpriteSize", spriteID, {width, height}, [&](cSprite2D& s) { s.SetSize(width, height, true); });
 }
 
 void EngineCommands::SetSpriteScale(std::uint32_t spriteID, float x, float y)
 {
-    ApplyFinite("SetSpriteScale", spriteID, x, y, [&](cSprite2D& s) { s.SetScale(x, y); });
+    ApplyFinite("SetSpriteScale", spriteID, {x, y}, [&](cSprite2D& s) { s.SetScale(x, y); });
 }
 
 void EngineCommands::SetSpriteScaleByOffset(std::uint32_t spriteID, float x, float y)
 {
-    ApplyFinite("SetSpriteScaleByOffset", spriteID, x, y, [&](cSprite2D& s) { s.SetScaleByOffset(x, y); });
+    ApplyFinite("SetSpriteScaleByOffset", spriteID, {x, y}, [&](cSprite2D& s) { s.SetScaleByOffset(x, y); });
 }
 
 void EngineCommands::SetSpriteOffset(std::uint32_t spriteID, float x, float y)
 {
-    ApplyFinite("SetSpriteOffset", spriteID, x, y, [&](cSprite2D& s) { s.SetOffset(x, y); });
+    ApplyFinite("SetSpriteOffset", spriteID, {x, y}, [&](cSprite2D& s) { s.SetOffset(x, y); });
 }
 
 void EngineCommands::SetSpriteFlip(std::uint32_t spriteID, int horizontal, int vertical)

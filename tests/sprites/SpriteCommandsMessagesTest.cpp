@@ -49,7 +49,8 @@ TEST_F(SpriteCommandMessages, EveryFailureReportsItsExactMessage)
         {"image missing, ID 0", [] { E::CreateSprite(0, 99); }, "Failed to create sprite 0, Image 99 does not exist"},
         {"image missing, IDs signed", [] { E::CreateSprite(kLargest, 4294967294u); },
          "Failed to create sprite -1, Image -2 does not exist"},
-        {"free-ID form, image missing", [] { E::CreateSprite(99); }, "Failed to create sprite, Image 99 does not exist"},
+        {"free-ID form, image missing", [] { E::CreateSprite(99); },
+         "Failed to create sprite, Image 99 does not exist"},
         {"create under ID 0", [] { E::CreateSprite(0, kRedImage); },
          "Failed to create sprite 0, ID must be greater than 0"},
         {"create without image under ID 0", [] { E::CreateSprite(0, 0); },
@@ -82,7 +83,8 @@ TEST_F(SpriteCommandMessages, EveryFailureReportsItsExactMessage)
         {"hit test", [] { E::GetSpriteHitTest(kMissing, 0.0f, 0.0f); }, "Sprite 77 does not exist"},
         {"play", [] { E::PlaySprite(kMissing); }, "Sprite 77 does not exist"},
         {"group", [] { E::SetSpriteGroup(kMissing, 1); }, "Sprite 77 does not exist"},
-        {"shader", [] { E::SetSpriteShader(kMissing, 0); }, "Failed to set shader for sprite 77 - sprite does not exist"},
+        {"shader", [] { E::SetSpriteShader(kMissing, 0); },
+         "Failed to set shader for sprite 77 - sprite does not exist"},
         {"shader, largest ID", [] { E::SetSpriteShader(kLargest, 0); },
          "Failed to set shader for sprite 4294967295 - sprite does not exist"},
         // Images: checked before the sprite in SetSpriteImage and
@@ -221,7 +223,8 @@ TEST_F(SpriteCommandMessages, NonFiniteNumbersChangeNothing)
             errors.clear();
             setter.set(bad);
             ASSERT_EQ(errors.size(), 1u) << setter.name;
-            EXPECT_EQ(errors[0], std::string(setter.name) + " for sprite 5 was given a value that is not a finite number");
+            EXPECT_EQ(errors[0],
+                      std::string(setter.name) + " for sprite 5 was given a value that is not a finite number");
         }
     }
     EXPECT_FLOAT_EQ(sprite.GetX(), x);

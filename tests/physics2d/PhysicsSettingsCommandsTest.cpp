@@ -37,6 +37,7 @@ protected:
 
     void TearDown() override
     {
+        SpriteHooks::DeleteAllForces();
         PhysicsWorld2D::DestroyWorld();
         E::SetErrorCallback(nullptr);
         DebugOutput::SetSink(nullptr);

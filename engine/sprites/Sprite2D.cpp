@@ -136,6 +136,7 @@ cSprite2D::cSprite2D(const cSprite2D& source)
         }
         if (source.image->GetPath().ByteLength() > 0) image = new cImageTexture(source.image->GetPath());
     }
+    AddGlyphReference();
     if (flags & kImageUserTracking) {
         if (flags & kSharedImage) RegisterUser(image);
         for (int stage = 1; stage < kStageCount; ++stage) RegisterUser(stageImages[stage]);
@@ -175,6 +176,8 @@ cSprite2D::~cSprite2D()
     if (tracking)
         for (int stage = 1; stage < kStageCount; ++stage)
             if (stageImages[stage]) stageImages[stage]->RemoveSpriteUser(uniqueIndex);
+
+    ReleaseGlyphReference();
 
     if (tracking)
         for (int32_t i = 0; i < frameCount; ++i)

@@ -13,7 +13,8 @@
 //                       flags, colour, texture coordinates, collision filter
 //   SpriteUserValues.cpp the indexed user values
 //   SpriteImages.cpp    the stage-0 picture (owned or shared), stage
-//                       pictures, image-user tracking, image deletion, glyphs
+//                       pictures, image-user tracking, image deletion
+//   SpriteGlyph.cpp     TrueType glyphs shown by character sprites
 //   SpriteFrames.cpp    animation frames: grid cutting, playback
 //   SpriteQuad.cpp, SpriteDraw.cpp, SpriteHitTest.cpp
 //                       the quad's corners and texture coordinates, single

@@ -78,6 +78,13 @@ void cSprite2D::SetImage(cImageTexture* newImage, bool updateShape)
 void cSprite2D::SwitchImage(cImageTexture* newImage, bool updateShape)
 {
     (void)updateShape;  // the sprite has no physics shape to rebuild
+    if (newImage && newImage == image && !(flags & kSharedImage)) {
+        // Its own picture handed back: dropping it first would leave the
+        // sprite showing freed memory, so it simply stays owned.
+        UpdateAutoTransparency();
+        ApplyImageDefaults();
+        return;
+    }
     cImageTexture* const previous = (flags & kSharedImage) ? image : nullptr;
     const bool changed = TextureDiffers(image, newImage);
     DropOwnedImage();

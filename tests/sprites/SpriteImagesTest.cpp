@@ -341,6 +341,45 @@ TEST_F(SpriteImageTest, OwnedImageIsLoadedFromTheFileAndDeletedWithTheSprite)
     EXPECT_EQ(cImageTexture::FirstImage(), nullptr);
 }
 
+TEST_F(SpriteImageTest, OwnedAndSharedImagesReplaceEachOther)
+{
+    const std::string path = WritePng("mine.png", 8, 8);
+    cImageTexture* shared = MakeImage(16, 16);
+    cSprite2D sprite(shared);
+    sprite.TakeTextureChanged();
+
+    sprite.SetImageFromFile(Utf8String(path.c_str()));
+    cImageTexture* owned = sprite.GetImage();
+    ASSERT_NE(owned, nullptr);
+    EXPECT_NE(owned, shared);
+    EXPECT_FALSE(sprite.GetSharedImage());
+    EXPECT_TRUE(sprite.TakeTextureChanged());
+    EXPECT_FALSE(shared->HasUsers()) << "the shared image it no longer shows";
+    EXPECT_FALSE(owned->HasUsers());
+
+    // Tracking off and on again leaves the owned picture out of its own set.
+    sprite.SetImageUserTracking(0);
+    sprite.SetImageUserTracking(1);
+    EXPECT_FALSE(owned->HasUsers());
+
+    // Its own picture handed back stays its own.
+    sprite.SetImage(owned);
+    EXPECT_EQ(sprite.GetImage(), owned);
+    EXPECT_FALSE(sprite.GetSharedImage());
+    EXPECT_EQ(owned->GetWidth(), 8);
+
+    // Back to the shared image: the owned one is deleted.
+    sprite.SetImage(shared);
+    EXPECT_TRUE(sprite.GetSharedImage());
+    EXPECT_TRUE(shared->HasUsers());
+    int images = 0;
+    for (cImageTexture* image = cImageTexture::FirstImage(); image; image = image->NextImage()) ++images;
+    EXPECT_EQ(images, 1);
+
+    sprite.SetImage(nullptr);
+    delete shared;
+}
+
 TEST_F(SpriteImageTest, OwnedImageReplacedByFramesOfItselfIsNotUsedAfterItGoes)
 {
     const std::string path = WritePng("sheet.png", 64, 32);

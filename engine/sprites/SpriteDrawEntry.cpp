@@ -9,24 +9,25 @@ namespace {
 constexpr uint32_t kFirstOtherKind = kDrawKindParticles;
 constexpr uint32_t kLastOtherKind = kDrawKindSkeleton;
 
-SpriteDrawKindCalls& CallsOf(uint32_t kind)
+bool IsOtherKind(uint32_t kind)
 {
-    static SpriteDrawKindCalls table[kLastOtherKind + 1];
-    static SpriteDrawKindCalls none;
-    if (kind < kFirstOtherKind || kind > kLastOtherKind) {
-        none = SpriteDrawKindCalls{};
-        return none;
-    }
-    return table[kind];
+    return kind >= kFirstOtherKind && kind <= kLastOtherKind;
+}
+
+SpriteDrawKindCalls s_kindCalls[kLastOtherKind + 1];
+const SpriteDrawKindCalls kNoCalls{};
+
+const SpriteDrawKindCalls& CallsOf(uint32_t kind)
+{
+    return IsOtherKind(kind) ? s_kindCalls[kind] : kNoCalls;
 }
 
 } // namespace
 
 void SpriteDrawEntry::SetKindCalls(uint32_t entryKind, const SpriteDrawKindCalls& calls)
 {
-    if (entryKind < kFirstOtherKind || entryKind > kLastOtherKind)
-        return;
-    CallsOf(entryKind) = calls;
+    if (IsOtherKind(entryKind))
+        s_kindCalls[entryKind] = calls;
 }
 
 const SpriteDrawKindCalls& SpriteDrawEntry::GetKindCalls(uint32_t entryKind)

@@ -67,6 +67,13 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
             break;
         before = before->next;
     }
+    // A sprite already on the list sits just ahead of that place. It is not
+    // entered twice: it would be drawn twice, and removal could not stay
+    // as cheap as it is.
+    const SpriteDrawEntry* ahead = before ? before->previous : tail;
+    if (ahead && ahead->kind == kDrawKindSprite && ahead->object == entry->object)
+        return false;
+
     if (!before) {
         entry->next = nullptr;
         entry->previous = tail;
@@ -130,14 +137,24 @@ void cSpriteMgrEx::Remove(uint32_t kind, void* object)
 {
     if (!object)
         return;
-    // Every entry of the object goes, not just the first found: an object
-    // entered twice must not leave an entry behind that outlives it.
+    // The oldest sprite is the tail, and a sprite is never on the list
+    // twice: deleting sprites oldest first costs nothing per sprite.
+    if (kind == kDrawKindSprite && tail && tail->kind == kind && tail->object == object) {
+        SpriteDrawEntry* entry = tail;
+        Unlink(entry);
+        delete entry;
+        return;
+    }
+    // Every entry of the object goes: an object of another kind entered
+    // twice must not leave an entry behind that outlives it.
     SpriteDrawEntry* entry = head;
     while (entry) {
         SpriteDrawEntry* following = entry->next;
         if (entry->kind == kind && entry->object == object) {
             Unlink(entry);
             delete entry;
+            if (kind == kDrawKindSprite)
+                return;
         }
         entry = following;
     }

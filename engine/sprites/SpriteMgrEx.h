@@ -57,8 +57,8 @@ public:
     void AddText(cTextBlock* text);
     void AddEditBox(cEditBoxWidget* editBox);
     void AddSkeleton(cSkeletonRig2D* skeleton);
-    /// Links an entry by its kind; false for a null entry or kind 0 (the
-    /// caller then still owns it).
+    /// Links an entry by its kind; false for a null entry, kind 0 or a
+    /// sprite already on the list (the caller then still owns the entry).
     bool InsertEntry(SpriteDrawEntry* entry);
     void RemoveSprite(cSprite2D* sprite);
     void RemoveParticles(cParticleEmitter2D* emitter);

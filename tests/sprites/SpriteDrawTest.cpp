@@ -206,6 +206,37 @@ TEST_F(SpriteDraw, SpriteUniformsCarryTheOffsetPointAndSize)
     cShaderProgram::DeactivateCurrent();
 }
 
+TEST_F(SpriteDraw, StageImagesAreBoundForAShaderThatSamplesThem)
+{
+    // Shows stage 1 where the stage-0 picture is red, else stage 0.
+    cShaderProgram shader;
+    shader.SetShaderSource(
+        "attribute highp vec3 position;\n"
+        "attribute highp vec2 uv;\n"
+        "varying highp vec2 uvVarying;\n"
+        "uniform highp mat4 znt_Ortho;\n"
+        "void main() { gl_Position = znt_Ortho * vec4(position, 1.0); uvVarying = uv; }\n",
+        "uniform sampler2D texture0;\n"
+        "uniform sampler2D texture1;\n"
+        "varying highp vec2 uvVarying;\n"
+        "void main() {\n"
+        "    mediump vec4 base = texture2D(texture0, uvVarying);\n"
+        "    gl_FragColor = base.g < 0.5 ? texture2D(texture1, uvVarying) : base;\n"
+        "}\n");
+    ASSERT_TRUE(shader.IsValid());
+    cImageTexture* halves = MakeImage(2, 2, [](int x, int) { return x == 0 ? kRed : kWhite; });
+    cSprite2D* sprite = MakeManagedSprite(halves, 0, 0, 64, 64);
+    sprite->SetAdditionalImage(MakeSolidImage(2, 2, kBlue), 1);
+    sprite->SetShader(&shader);
+    E::spriteManager.DrawAll(5000, 0);
+    EXPECT_EQ(SingleDraws(), 1u);
+    ReadBack();
+    ExpectPixel(10, 32, kBlue);
+    ExpectPixel(54, 32, kWhite);
+    E::spriteManager.Clear();
+    cShaderProgram::DeactivateCurrent();
+}
+
 TEST_F(SpriteDraw, ATexturedShaderWithoutAnImageStillReadsValidCoordinates)
 {
     cSprite2D* sprite = MakeSprite(nullptr, 0, 0, 16, 16);

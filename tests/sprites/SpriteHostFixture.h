@@ -54,7 +54,9 @@ public:
             ADD_FAILURE() << "reported: " << error;
         E::spriteManager.Clear();
         sprites_.clear();
-        images_.clear();
+        // Newest first: sub-images go before the images they are cut from.
+        while (!images_.empty())
+            images_.pop_back();
     }
 
     // An RGBA image of that size whose pixel (x, y) from the top left is

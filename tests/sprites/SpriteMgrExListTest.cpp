@@ -85,19 +85,43 @@ TEST_F(SpriteListTest, NullObjectsAndKindZeroEntriesAreRefused)
     EXPECT_EQ(manager.GetFirstEntry(), nullptr);
 }
 
+TEST_F(SpriteListTest, ASpriteIsOnTheListOnce)
+{
+    manager.AddSprite(sprites[0].get());
+    manager.AddSprite(sprites[2].get());
+    manager.AddSprite(sprites[1].get());
+    manager.AddSprite(sprites[0].get());
+    manager.AddSprite(sprites[2].get());
+    manager.AddSprite(sprites[1].get());
+    ExpectOrder({sprites[2].get(), sprites[1].get(), sprites[0].get()});
+    SpriteDrawEntry again(kDrawKindSprite, sprites[1].get());
+    EXPECT_FALSE(manager.InsertEntry(&again));
+
+    // One removal and it is gone, wherever it stood.
+    manager.RemoveSprite(sprites[1].get());
+    ExpectOrder({sprites[2].get(), sprites[0].get()});
+    manager.RemoveSprite(sprites[0].get());
+    ExpectOrder({sprites[2].get()});
+}
+
 TEST_F(SpriteListTest, RemovingTakesEveryEntryOfThatObjectAndKindOnly)
 {
     manager.AddSprite(sprites[0].get());
     manager.AddSprite(sprites[1].get());
-    manager.AddSprite(sprites[0].get());  // entered twice by mistake
     manager.AddText(reinterpret_cast<cTextBlock*>(&texts[0]));
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[1]));
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[0]));  // entered twice by mistake
 
     // The same address under another kind is not that object.
     manager.RemoveText(reinterpret_cast<cTextBlock*>(sprites[0].get()));
-    EXPECT_EQ(Objects(manager).size(), 4u);
+    EXPECT_EQ(Objects(manager).size(), 5u);
 
+    manager.RemoveText(reinterpret_cast<cTextBlock*>(&texts[0]));
+    ExpectOrder({&texts[1], sprites[1].get(), sprites[0].get()});
+    manager.RemoveText(reinterpret_cast<cTextBlock*>(&texts[1]));
     manager.RemoveSprite(sprites[0].get());
-    ExpectOrder({&texts[0], sprites[1].get()});
+    ExpectOrder({sprites[1].get()});
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[0]));
 
     // Not in the list: nothing happens.
     manager.RemoveSprite(sprites[3].get());

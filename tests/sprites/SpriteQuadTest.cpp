@@ -121,6 +121,15 @@ TEST_F(SpriteQuad, QuarterTurnWithAspectTwoSpansFiveByTwenty)
     // Turned clockwise: the top-left corner went to the top right.
     EXPECT_NEAR(quad.X(0), 32.5f, 1e-4f);
     EXPECT_NEAR(quad.Y(0), 20.0f, 1e-4f);
+
+    sprite->Draw();
+    ReadBack();
+    ExpectPixel(28, 21, kWhite);
+    ExpectPixel(31, 38, kWhite);
+    ExpectPixel(26, 30, kBlack);
+    ExpectPixel(33, 30, kBlack);
+    ExpectPixel(30, 18, kBlack);
+    ExpectPixel(30, 41, kBlack);
 }
 
 TEST_F(SpriteQuad, UVBorderOfHalfATexelOnA64PixelPage)

@@ -1294,6 +1294,8 @@ public:
     /// The most points an image-outline polygon keeps, limited to 2..12.
     static void SetPhysicsMaxPolygonPoints(int count);
     static class b2World* GetPhysicsWorld();
+    /// Milliseconds the last world step spent solving; 0 without a world.
+    static float GetPhysicsSolveTime();
     /// A force at (x, y) in virtual units that pulls (positive power) or
     /// pushes every dynamic body within range (negative: everywhere); with
     /// fade the power falls with the squared distance, capped at the limit

@@ -87,3 +87,8 @@ b2World* EngineCommands::GetPhysicsWorld()
 {
     return physicsWorld;
 }
+
+float EngineCommands::GetPhysicsSolveTime()
+{
+    return physicsWorld ? physicsWorld->GetProfile().solve : 0.0f;
+}

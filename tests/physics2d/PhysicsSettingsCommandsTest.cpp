@@ -116,6 +116,7 @@ TEST_F(PhysicsSettingsCommands, SettingsWithoutAWorldDoNothing)
     E::SetPhysicsCCD(1);
     E::SetPhysicsSleeping(0);
     EXPECT_EQ(E::GetPhysicsWorld(), nullptr);
+    EXPECT_EQ(E::GetPhysicsSolveTime(), 0.0f);
     EXPECT_TRUE(errors.empty());
 }
 

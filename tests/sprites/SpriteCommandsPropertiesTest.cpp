@@ -218,4 +218,16 @@ TEST_F(SpriteProperties, TheFrameDrawsCreatedSpritesButNotDummies)
     EXPECT_EQ(E::GetSpriteDrawCalls(), 1);
 }
 
+TEST_F(SpriteProperties, AnUnknownShaderGivesTheDefaultShaderSilently)
+{
+    cShaderProgram* textured = sprite->GetShader();
+    ASSERT_NE(textured, nullptr);
+    E::SetSpriteShader(id, 12345);
+    EXPECT_EQ(sprite->GetShader(), textured);
+    EXPECT_TRUE(sprite->HasCustomShader());
+    E::SetSpriteShader(id, 0);
+    EXPECT_EQ(sprite->GetShader(), textured);
+    EXPECT_TRUE(errors.empty());
+}
+
 } // namespace

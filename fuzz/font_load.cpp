@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/EngineCommands.h"
+#include "engine/platform/DebugOutput.h"
 #include "engine/text/FontFace.h"
 
 namespace {
@@ -32,8 +34,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::fwrite(data + 1, 1, size - 1, file);
     std::fclose(file);
 
+    // The strict error mode stays on: a failed open stops the load by the
+    // engine's stop, and nothing may leak on the way out.
+    static const bool quiet = (DebugOutput::SetSink([](std::string_view) {}), true);
+    (void)quiet;
     cFontFace face(("raw:" + FontPath()).c_str());
-    cFontSizeFace* sizeFace = face.GetSize(pixelSize);
+    cFontSizeFace* sizeFace = nullptr;
+    try {
+        sizeFace = face.GetSize(pixelSize);
+    } catch (int) {
+        return 0;
+    }
     if (!sizeFace)
         return 0;
     if (sizeFace->GetPixelSize() < cFontSizeFace::kMinPixelSize || sizeFace->GetPixelSize() > cFontSizeFace::kMaxPixelSize)

@@ -1304,6 +1304,113 @@ public:
     /// Silent for an ID that names no force.
     static void DeletePhysicsForce(std::uint32_t forceID);
 
+    // ---- text: texts and fonts ----
+    // Texts and TrueType fonts by ID (engine/text/TextCommands*.cpp). A
+    // command on a missing text reports "Text <ID> does not exist" and does
+    // nothing; a getter then returns 0. Character indices are unsigned: a
+    // negative one is out of range and ignored without a message. IDs must
+    // be above 0.
+    static void SetTextDefaultFontImage(std::uint32_t imageID);
+    static void SetTextDefaultExtendedFontImage(std::uint32_t imageID);
+    static void SetTextDefaultMinFilter(std::uint32_t mode);
+    static void SetTextDefaultMagFilter(std::uint32_t mode);
+    static void CreateText(std::uint32_t textID, const char* text);
+    /// The new ID, or 0 when none was made.
+    static std::uint32_t CreateText(const char* text);
+    static void DeleteText(std::uint32_t textID);
+    static void DeleteAllTexts();
+    static void SetTextString(std::uint32_t textID, const char* text);
+    static void SetTextPosition(std::uint32_t textID, float x, float y);
+    static void SetTextX(std::uint32_t textID, float x);
+    static void SetTextY(std::uint32_t textID, float y);
+    static void SetTextAngle(std::uint32_t textID, float degrees);
+    static void SetTextAngleRad(std::uint32_t textID, float radians);
+    static void SetTextSize(std::uint32_t textID, float size);
+    static void SetTextSpacing(std::uint32_t textID, float spacing);
+    static void SetTextLineSpacing(std::uint32_t textID, float spacing);
+    static void SetTextDepth(std::uint32_t textID, int depth);
+    static void SetTextVisible(std::uint32_t textID, int visible);
+    static void SetTextAlignment(std::uint32_t textID, int mode);
+    static void SetTextColor(std::uint32_t textID, std::uint32_t red, std::uint32_t green, std::uint32_t blue,
+                             std::uint32_t alpha);
+    static void SetTextColorRed(std::uint32_t textID, std::uint32_t value);
+    static void SetTextColorGreen(std::uint32_t textID, std::uint32_t value);
+    static void SetTextColorBlue(std::uint32_t textID, std::uint32_t value);
+    static void SetTextColorAlpha(std::uint32_t textID, std::uint32_t value);
+    static void FixTextToScreen(std::uint32_t textID, int fixed);
+    static void SetTextMaxWidth(std::uint32_t textID, float width);
+    static void SetTextScissor(std::uint32_t textID, float x1, float y1, float x2, float y2);
+    static void SetTextTransparency(std::uint32_t textID, int mode);
+    static void SetTextBold(std::uint32_t textID, int bold);
+    static void SetTextFontImage(std::uint32_t textID, std::uint32_t imageID);
+    static void SetTextExtendedFontImage(std::uint32_t textID, std::uint32_t imageID);
+    /// Font 0 is the built-in TrueType font.
+    static void SetTextFont(std::uint32_t textID, std::uint32_t fontID);
+    static int GetTextExists(std::uint32_t textID);
+    static float GetTextX(std::uint32_t textID);
+    static float GetTextY(std::uint32_t textID);
+    static std::uint32_t GetTextLength(std::uint32_t textID);
+    static float GetTextTotalWidth(std::uint32_t textID);
+    static float GetTextTotalHeight(std::uint32_t textID);
+    static int GetTextHitTest(std::uint32_t textID, float x, float y);
+    static int GetTextVisible(std::uint32_t textID);
+    static int GetTextDepth(std::uint32_t textID);
+    static float GetTextSize(std::uint32_t textID);
+    static float GetTextSpacing(std::uint32_t textID);
+    static float GetTextLineSpacing(std::uint32_t textID);
+    static std::uint32_t GetTextColorRed(std::uint32_t textID);
+    static std::uint32_t GetTextColorGreen(std::uint32_t textID);
+    static std::uint32_t GetTextColorBlue(std::uint32_t textID);
+    static std::uint32_t GetTextColorAlpha(std::uint32_t textID);
+    /// A new array the caller frees (empty for a missing text).
+    static char* GetTextString(std::uint32_t textID);
+    static void SetTextCharPosition(std::uint32_t textID, std::uint32_t index, float x, float y);
+    static void SetTextCharX(std::uint32_t textID, std::uint32_t index, float x);
+    static void SetTextCharY(std::uint32_t textID, std::uint32_t index, float y);
+    static void SetTextCharAngle(std::uint32_t textID, std::uint32_t index, float degrees);
+    static void SetTextCharAngleRad(std::uint32_t textID, std::uint32_t index, float radians);
+    static void SetTextCharColor(std::uint32_t textID, std::uint32_t index, std::uint32_t red, std::uint32_t green,
+                                 std::uint32_t blue, std::uint32_t alpha);
+    static void SetTextCharColorRed(std::uint32_t textID, std::uint32_t index, std::uint32_t value);
+    static void SetTextCharColorGreen(std::uint32_t textID, std::uint32_t index, std::uint32_t value);
+    static void SetTextCharColorBlue(std::uint32_t textID, std::uint32_t index, std::uint32_t value);
+    static void SetTextCharColorAlpha(std::uint32_t textID, std::uint32_t index, std::uint32_t value);
+    static void SetTextCharBold(std::uint32_t textID, std::uint32_t index, int bold);
+    static float GetTextCharX(std::uint32_t textID, std::uint32_t index);
+    static float GetTextCharY(std::uint32_t textID, std::uint32_t index);
+    static float GetTextCharAngle(std::uint32_t textID, std::uint32_t index);
+    static float GetTextCharAngleRad(std::uint32_t textID, std::uint32_t index);
+    static std::uint32_t GetTextCharColorRed(std::uint32_t textID, std::uint32_t index);
+    static std::uint32_t GetTextCharColorGreen(std::uint32_t textID, std::uint32_t index);
+    static std::uint32_t GetTextCharColorBlue(std::uint32_t textID, std::uint32_t index);
+    static std::uint32_t GetTextCharColorAlpha(std::uint32_t textID, std::uint32_t index);
+    static void LoadFont(std::uint32_t fontID, const char* name);
+    /// The new ID, or 0 when none was made.
+    static std::uint32_t LoadFont(const char* name);
+    static int GetFontExists(std::uint32_t fontID);
+    static int GetSystemFontExists(const char* name);
+    /// Texts still showing the font move to the built-in TrueType font.
+    static void DeleteFont(std::uint32_t fontID);
+
+    // ---- text: print ----
+    // Lines of text over the screen for one frame (engine/text/PrintCommands.cpp).
+    static void Print(const Utf8String& text);
+    static void Print(const char* text);
+    static void Print(int value);
+    static void Print(unsigned int value);
+    static void Print(float value);
+    static void PrintNoNewline(const Utf8String& text);
+    static void PrintNoNewline(const char* text);
+    static void PrintNoNewline(int value);
+    static void PrintNoNewline(unsigned int value);
+    static void PrintNoNewline(float value);
+    static void SetPrintSize(float size);
+    static void SetPrintSpacing(float spacing);
+    static void SetPrintColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue);
+    static void SetPrintColor(std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha);
+    /// Below 1: the built-in TrueType font.
+    static void SetPrintFont(int fontID);
+
     // ---- sprites: sprite manager ----
     /// The draw list every managed 2D object is drawn from in depth order
     /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.

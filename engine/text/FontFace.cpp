@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <memory>
 #include <new>
 
 #include "engine/core/EngineCommands.h"
@@ -76,20 +77,21 @@ cFontFace::~cFontFace()
 
 cFontFace* cFontFace::CreateDefault()
 {
-    auto* face = new cFontFace();
+    // The face is complete (and listed) before a failure is reported, so a
+    // stopping report frees it instead of leaving it half made.
+    std::unique_ptr<cFontFace> face(new cFontFace());
+    int result = Z_MEM_ERROR;
     face->fontData = new (std::nothrow) unsigned char[kDefaultFontSize];
     if (face->fontData) {
         uLongf length = kDefaultFontSize;
-        const int result = uncompress(face->fontData, &length, kDefaultFontCompressed, kDefaultFontCompressedSize);
-        if (result != Z_OK)
-            EngineCommands::ReportError(Utf8String().Format("Failed to uncompress font: %d", result));
+        result = uncompress(face->fontData, &length, kDefaultFontCompressed, kDefaultFontCompressedSize);
         face->dataSize = static_cast<uint32_t>(length);
-    } else {
-        EngineCommands::ReportError(Utf8String().Format("Failed to uncompress font: %d", Z_MEM_ERROR));
     }
     face->resolved = true;
     face->LinkIntoList();
-    return face;
+    if (result != Z_OK)
+        EngineCommands::ReportError(Utf8String().Format("Failed to uncompress font: %d", result));
+    return face.release();
 }
 
 cFontFace* cFontFace::GetDefault()
@@ -123,15 +125,13 @@ cFontSizeFace* cFontFace::GetSize(int pixelSize)
     if (!fontData && !resolved)
         return nullptr;
 
-    auto* created = new cFontSizeFace(this);
+    std::unique_ptr<cFontSizeFace> created(new cFontSizeFace(this));
     const bool opened = fontData ? created->OpenMemory(fontData, dataSize) : created->OpenFile(path.GetStr());
-    if (!opened) {
-        delete created;
+    if (!opened)
         return nullptr;
-    }
     created->SetPixelSize(size);
-    sizeFaces.AddItem(created, uint32_t(size));
-    return created;
+    sizeFaces.AddItem(created.get(), uint32_t(size));
+    return created.release();
 }
 
 void cFontFace::AgeUnusedSizes()

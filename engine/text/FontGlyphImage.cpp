@@ -2,20 +2,21 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
+#include "engine/text/FontReport.h"
 
 cFontGlyphImage::~cFontGlyphImage()
 {
     if (references > 0)
-        EngineCommands::ReportErrorText("Deleted font image whilst it is still in use");
+        ReportFontErrorWithoutStop("Deleted font image whilst it is still in use");
     delete[] pixels;
     delete image;
 }
 
-void cFontGlyphImage::Release()
+void cFontGlyphImage::Release() noexcept
 {
     --references;
     if (references < 0)
-        EngineCommands::ReportErrorText("Released font image too many times");
+        ReportFontErrorWithoutStop("Released font image too many times");
 }
 
 float cFontGlyphImage::GetLeft() const

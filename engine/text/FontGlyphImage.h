@@ -20,7 +20,7 @@ public:
     /// One more sprite shows the glyph.
     void AddReference() { ++references; }
     /// One sprite fewer; going below 0 is reported (the count stays negative).
-    void Release();
+    void Release() noexcept;
     int32_t GetReferences() const { return references; }
 
     /// Metrics in virtual units at the current display scale; the text

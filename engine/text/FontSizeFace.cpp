@@ -13,6 +13,7 @@
 #include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/text/FontGlyphImage.h"
+#include "engine/text/FontReport.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool cFontSizeFace::InitLibrary()
         libraryTried = true;
         if (FT_Init_FreeType(&library) != 0) {
             library = nullptr;
-            EngineCommands::ReportErrorText("Failed to initialise FreeType library");
+            EngineCommands::ReportError(Utf8String("Failed to initialise FreeType library"));
         }
     }
     return library != nullptr;
@@ -68,7 +69,7 @@ cFontSizeFace::cFontSizeFace(cFontFace* owner) : fontFace(owner)
 cFontSizeFace::~cFontSizeFace()
 {
     if (references > 0)
-        EngineCommands::ReportErrorText("Deleted font whilst it is still in use, this could cause a crash");
+        ReportFontErrorWithoutStop("Deleted font whilst it is still in use, this could cause a crash");
     // Glyph images are sub-images of the atlases, so they go first.
     for (cFontGlyphImage* glyph = glyphs.GetFirst(); glyph; glyph = glyphs.GetNext())
         delete glyph;
@@ -226,11 +227,11 @@ cFontGlyphImage* cFontSizeFace::GetGlyph(uint32_t code, int style)
     return glyph;
 }
 
-void cFontSizeFace::Release()
+void cFontSizeFace::Release() noexcept
 {
     --references;
     if (references < 0)
-        EngineCommands::ReportErrorText("Released font too many times");
+        ReportFontErrorWithoutStop("Released font too many times");
 }
 
 void cFontSizeFace::StartNewAtlas()

@@ -48,7 +48,7 @@ public:
 
     /// A text starts or stops showing this size face.
     void AddReference() { ++references; }
-    void Release();
+    void Release() noexcept;
     int32_t GetReferences() const { return references; }
 
     /// Uploads every atlas again from the glyphs' stored coverage.

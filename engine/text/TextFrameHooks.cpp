@@ -1,21 +1,34 @@
 #include "engine/text/TextFrameHooks.h"
 
+#include "engine/core/EngineCommands.h"
+#include "engine/core/IdRegistry.h"
+#include "engine/text/TextBlock.h"
+
 namespace TextFrameHooks {
 
 void UpdateParticleEmitters2D(float)
 {
 }
 
-void UpdateTexts(float)
+void UpdateTexts(float seconds)
 {
+    IdRegistry<cTextBlock>& texts = EngineCommands::textRegistry;
+    for (cTextBlock* text = texts.GetFirst(); text; text = texts.GetNext())
+        text->Update(seconds);
 }
 
 void UpdateSkeletons2D(float)
 {
 }
 
-void DrawPrintText(const char*)
+void DrawPrintText(const char* text)
 {
+    cTextBlock* print = EngineCommands::printText;
+    if (!print)
+        return;
+    if (print->GetString().CompareTo(text ? text : "") != 0)
+        print->SetString(text);
+    print->Draw();
 }
 
 } // namespace TextFrameHooks

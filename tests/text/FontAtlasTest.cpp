@@ -2,6 +2,9 @@
 // shelves with the re-pack that drops unused glyphs, further atlases, and
 // rebuilding atlases from the stored coverage.
 
+#include <map>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "tests/text/FontTestFixture.h"
@@ -175,6 +178,62 @@ TEST_F(FontAtlasTest, AtlasesAreRebuiltFromTheStoredCoverage)
     }
     small->Release();
     large->Release();
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(FontAtlasTest, LongRunsOfRequestsKeepEveryGlyphInsideItsAtlas)
+{
+    // Requests in a scrambled order with some glyphs held and let go, so
+    // that re-packs in table order meet many different sets of glyphs.
+    for (int pixelSize : {12, 40, 120}) {
+        SCOPED_TRACE(pixelSize);
+        cFontFace face(("raw:" + std::string(kDejaVuSans)).c_str());
+        cFontSizeFace* size = face.GetSize(pixelSize);
+        ASSERT_NE(size, nullptr);
+        size->AddReference();
+        std::mt19937 random{uint32_t(pixelSize)};
+        std::set<uint32_t> keys;
+        std::vector<cFontGlyphImage*> held;
+        for (int request = 0; request < 1500; ++request) {
+            const uint32_t code = 32 + random() % 0x5E0;
+            const int style = int(random() % 2);
+            cFontGlyphImage* glyph = size->GetGlyph(code, style);
+            ASSERT_NE(glyph, nullptr) << code;
+            keys.insert(glyph->GetKey());
+            if (random() % 3 == 0) {
+                glyph->AddReference();
+                held.push_back(glyph);
+            }
+            if (!held.empty() && random() % 4 == 0) {
+                const size_t which = random() % held.size();
+                held[which]->Release();
+                held.erase(held.begin() + std::ptrdiff_t(which));
+            }
+        }
+        for (cFontGlyphImage* glyph : held)
+            EXPECT_EQ(size->FindGlyph(glyph->GetKey()), glyph) << "a held glyph was dropped";
+
+        std::map<cImageTexture*, Bytes> texels;
+        uint32_t found = 0;
+        for (uint32_t key : keys) {
+            cFontGlyphImage* glyph = size->FindGlyph(key);
+            if (!glyph)
+                continue;
+            ++found;
+            cImageTexture* atlas = glyph->GetImage()->parent;
+            ASSERT_NE(atlas, nullptr);
+            EXPECT_LE(glyph->GetAtlasX() + glyph->GetWidth() + 1, atlas->GetWidth()) << key;
+            EXPECT_LE(glyph->GetAtlasY() + glyph->GetHeight() + 1, atlas->GetHeight()) << key;
+            EXPECT_LE(atlas->GetHeight(), atlas->GetWidth());
+            if (!texels.count(atlas))
+                texels[atlas] = AtlasTexels(*atlas);
+            EXPECT_TRUE(TexelsShowGlyph(texels[atlas], int(atlas->GetTotalWidth()), *glyph));
+        }
+        EXPECT_EQ(found, size->GetGlyphCount());
+        for (cFontGlyphImage* glyph : held)
+            glyph->Release();
+        size->Release();
+    }
     EXPECT_TRUE(Errors().empty());
 }
 

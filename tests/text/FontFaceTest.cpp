@@ -262,6 +262,33 @@ TEST_F(FontFaceTest, DeletingAFontInUseIsReported)
     EXPECT_EQ(Errors()[1], "Deleted font image whilst it is still in use");
 }
 
+TEST_F(FontFaceTest, StrictModeStopsFailedLoadsAndNeverStopsTearDown)
+{
+    EngineCommands::SetErrorReportMode(2);
+    const std::string path = Scratch() + "cut.ttf";
+    const Bytes font = ReadBytes(kDejaVuSans);
+    WriteBytes(path, Bytes(font.begin(), font.begin() + 4096));
+
+    EXPECT_THROW(cFontFace("No Such Font.ttf"), int);
+    cFontFace face(("raw:" + path).c_str());
+    EXPECT_THROW(face.GetSize(20), int);
+    EXPECT_EQ(face.GetSizeFaceCount(), 0u);
+
+    // Giving back too much and deleting in use are reported, but a stop
+    // there would leave a destructor.
+    auto* good = new cFontFace(("raw:" + std::string(kDejaVuSans)).c_str());
+    cFontSizeFace* size = good->GetSize(20);
+    ASSERT_NE(size, nullptr);
+    ClearErrors();
+    EXPECT_NO_THROW(size->Release());
+    size->AddReference();
+    size->AddReference();
+    EXPECT_NO_THROW(delete good);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Released font too many times",
+                                                  "Deleted font whilst it is still in use, this could cause a crash"}));
+    EngineCommands::SetErrorReportMode(1);
+}
+
 // What a text does when its font goes: gives back what it holds of it.
 struct FakeText {
     cFontFace* face = nullptr;

@@ -1,0 +1,16 @@
+#pragma once
+// Reports of the font objects that happen while something is being torn
+// down (a reference given back by a destructor, a font deleted in use).
+// They go through the engine's one error function like every other
+// report, but the strict mode's stop is held back: it must not leave a
+// destructor, and the deletion has to finish either way.
+
+#include "engine/core/EngineCommands.h"
+#include "engine/core/ErrorBoundary.h"
+#include "engine/core/Utf8String.h"
+
+inline void ReportFontErrorWithoutStop(const char* text) noexcept
+{
+    ErrorBoundary boundary;
+    boundary.Run([text] { EngineCommands::ReportError(Utf8String(text)); });
+}

@@ -1138,6 +1138,172 @@ public:
     /// 1 when no pre-cache job is waiting or running, else 0.
     static int GetPreCacheFinished();
 
+    // ---- sprites: commands ----
+    // Sprites are kept in spriteRegistry under IDs above 0; those made by
+    // CreateSprite, LoadSprite and CloneSprite are also on the sprite
+    // manager's draw list, dummy sprites never are. A command on an ID that
+    // names no sprite reports "Sprite <ID> does not exist" and does nothing;
+    // a getter then returns 0. Flags count as on when above 0. A float
+    // argument that is not a finite number is refused with a message and
+    // changes nothing.
+    //
+    // Creation: the form that takes an ID refuses 0 and an ID in use; the
+    // form without one picks a free ID (from 100001 up, and again from there
+    // after DeleteAllSprites) and returns it, or 0 after a failure.
+    /// A sprite showing the image (0: none).
+    static std::uint32_t CreateSprite(std::uint32_t imageID);
+    static void CreateSprite(std::uint32_t spriteID, std::uint32_t imageID);
+    /// A sprite that loads and owns its own image from the file.
+    static std::uint32_t LoadSprite(const char* path);
+    static void LoadSprite(std::uint32_t spriteID, const char* path);
+    /// A sprite without image that is registered but never drawn.
+    static std::uint32_t CreateDummySprite();
+    static void CreateDummySprite(std::uint32_t spriteID);
+    /// A copy of the source sprite (without a physics body), drawn like it.
+    static std::uint32_t CloneSprite(std::uint32_t sourceSpriteID);
+    static void CloneSprite(std::uint32_t newSpriteID, std::uint32_t sourceSpriteID);
+    /// Silent for an ID that names no sprite.
+    static void DeleteSprite(std::uint32_t spriteID);
+    static void DeleteAllSprites();
+    /// The sprite itself for the host, null for an unknown ID (no message).
+    static class cSprite2D* GetSpritePtr(std::uint32_t spriteID);
+    /// 1 when the ID names a sprite, else 0; never reports.
+    static int GetSpriteExists(std::uint32_t spriteID);
+
+    // Position (the top-left corner, or the offset point), angle and depth.
+    static void SetSpritePosition(std::uint32_t spriteID, float x, float y);
+    static void SetSpritePositionByOffset(std::uint32_t spriteID, float x, float y);
+    static void SetSpriteX(std::uint32_t spriteID, float x);
+    static void SetSpriteY(std::uint32_t spriteID, float y);
+    static void SetSpriteAngle(std::uint32_t spriteID, float degrees);
+    static void SetSpriteAngleRad(std::uint32_t spriteID, float radians);
+    /// Larger depths are further back.
+    static void SetSpriteDepth(std::uint32_t spriteID, int depth);
+    static float GetSpriteX(std::uint32_t spriteID);
+    static float GetSpriteY(std::uint32_t spriteID);
+    static float GetSpriteXByOffset(std::uint32_t spriteID);
+    static float GetSpriteYByOffset(std::uint32_t spriteID);
+    static float GetSpriteOffsetX(std::uint32_t spriteID);
+    static float GetSpriteOffsetY(std::uint32_t spriteID);
+    static float GetSpriteAngle(std::uint32_t spriteID);
+    static float GetSpriteAngleRad(std::uint32_t spriteID);
+    static int GetSpriteDepth(std::uint32_t spriteID);
+
+    // Size, scale, offset, flip and the screen.
+    /// A negative width or height follows the other (or the image).
+    static void SetSpriteSize(std::uint32_t spriteID, float width, float height);
+    static void SetSpriteScale(std::uint32_t spriteID, float x, float y);
+    static void SetSpriteScaleByOffset(std::uint32_t spriteID, float x, float y);
+    static void SetSpriteOffset(std::uint32_t spriteID, float x, float y);
+    static void SetSpriteFlip(std::uint32_t spriteID, int horizontal, int vertical);
+    static void SetSpriteSnap(std::uint32_t spriteID, int mode);
+    static void FixSpriteToScreen(std::uint32_t spriteID, int mode);
+    static float GetSpriteWidth(std::uint32_t spriteID);
+    static float GetSpriteHeight(std::uint32_t spriteID);
+    static float GetSpriteScaleX(std::uint32_t spriteID);
+    static float GetSpriteScaleY(std::uint32_t spriteID);
+
+    // Visibility, activity and the collision filter.
+    static void SetSpriteVisible(std::uint32_t spriteID, int visible);
+    static void SetSpriteActive(std::uint32_t spriteID, int active);
+    static int GetSpriteVisible(std::uint32_t spriteID);
+    static int GetSpriteActive(std::uint32_t spriteID);
+    static void SetSpriteGroup(std::uint32_t spriteID, int group);
+    static int GetSpriteGroup(std::uint32_t spriteID);
+    static void SetSpriteCategoryBits(std::uint32_t spriteID, unsigned int bits);
+    static void SetSpriteCollideBits(std::uint32_t spriteID, unsigned int bits);
+    /// Bit 1..16; a non-zero flag sets it.
+    static void SetSpriteCategoryBit(std::uint32_t spriteID, unsigned int bit, int flag);
+    static void SetSpriteCollideBit(std::uint32_t spriteID, unsigned int bit, int flag);
+
+    // Images, texture coordinates, colour, transparency, scissor, shader.
+    /// Image 0 removes the image (and never rebuilds the shape).
+    static void SetSpriteImage(std::uint32_t spriteID, std::uint32_t imageID, int updateShape = 0);
+    /// Stage 1..7; image 0 empties the stage.
+    static void SetSpriteAdditionalImage(std::uint32_t spriteID, std::uint32_t imageID, int stage);
+    static std::uint32_t GetSpriteImageID(std::uint32_t spriteID);
+    /// The four corners' (u, v) in the quad's vertex order.
+    static void SetSpriteUV(std::uint32_t spriteID, float u1, float v1, float u2, float v2, float u3, float v3,
+                            float u4, float v4);
+    static void ResetSpriteUV(std::uint32_t spriteID);
+    static void SetSpriteUVBorder(std::uint32_t spriteID, float border);
+    static void SetSpriteUVOffset(std::uint32_t spriteID, float u, float v);
+    static void SetSpriteUVScale(std::uint32_t spriteID, float u, float v);
+    /// 0 opaque, 1 alpha blend, 2 additive.
+    static void SetSpriteTransparency(std::uint32_t spriteID, int mode);
+    static void SetSpriteColor(std::uint32_t spriteID, int red, int green, int blue, int alpha);
+    static void SetSpriteColorRed(std::uint32_t spriteID, int red);
+    static void SetSpriteColorGreen(std::uint32_t spriteID, int green);
+    static void SetSpriteColorBlue(std::uint32_t spriteID, int blue);
+    static void SetSpriteColorAlpha(std::uint32_t spriteID, int alpha);
+    static int GetSpriteColorRed(std::uint32_t spriteID);
+    static int GetSpriteColorGreen(std::uint32_t spriteID);
+    static int GetSpriteColorBlue(std::uint32_t spriteID);
+    static int GetSpriteColorAlpha(std::uint32_t spriteID);
+    /// In the sprite's own coordinates; all four 0 removes it.
+    static void SetSpriteScissor(std::uint32_t spriteID, float x1, float y1, float x2, float y2);
+    /// Shader 0, or an ID that names no shader, gives the default shader.
+    static void SetSpriteShader(std::uint32_t spriteID, std::uint32_t shaderID);
+
+    // Animation frames (frame numbers from 1).
+    static void SetSpriteAnimation(std::uint32_t spriteID, int frameWidth, int frameHeight, int frameCount);
+    static void AddSpriteAnimationFrame(std::uint32_t spriteID, std::uint32_t imageID);
+    static void ClearSpriteAnimationFrames(std::uint32_t spriteID);
+    static void SetSpriteSpeed(std::uint32_t spriteID, float fps);
+    /// All frames at 10 frames per second, looping, unless told otherwise;
+    /// frames -1 mean the first and the last.
+    static void PlaySprite(std::uint32_t spriteID);
+    static void PlaySprite(std::uint32_t spriteID, float fps);
+    static void PlaySprite(std::uint32_t spriteID, float fps, int loop);
+    static void PlaySprite(std::uint32_t spriteID, float fps, int loop, int fromFrame, int toFrame);
+    static void StopSprite(std::uint32_t spriteID);
+    static void ResumeSprite(std::uint32_t spriteID);
+    static void SetSpriteFrame(std::uint32_t spriteID, int frame);
+    static int GetSpriteCurrentFrame(std::uint32_t spriteID);
+    static int GetSpriteFrameCount(std::uint32_t spriteID);
+    static int GetSpritePlaying(std::uint32_t spriteID);
+
+    // Hit test and coordinate conversions.
+    /// 1 when the world point lies on the sprite; visibility plays no part.
+    static int GetSpriteHitTest(std::uint32_t spriteID, float x, float y);
+    static float GetSpriteXFromPixel(std::uint32_t spriteID, int x);
+    static float GetSpriteYFromPixel(std::uint32_t spriteID, int y);
+    static int GetSpritePixelFromX(std::uint32_t spriteID, float x);
+    static int GetSpritePixelFromY(std::uint32_t spriteID, float y);
+    static float GetWorldXFromSprite(std::uint32_t spriteID, float x, float y);
+    static float GetWorldYFromSprite(std::uint32_t spriteID, float x, float y);
+    static float GetSpriteXFromWorld(std::uint32_t spriteID, float x, float y);
+    static float GetSpriteYFromWorld(std::uint32_t spriteID, float x, float y);
+
+    /// Draws the sprite at once, outside the sprite manager's pass.
+    static void DrawSprite(std::uint32_t spriteID);
+
+    // ---- 2D physics: settings and point forces ----
+    // A float argument that is not a finite number is refused with a
+    // message and changes nothing.
+    /// Metres per virtual unit, never below 0.0001; the walls that are on
+    /// move to match.
+    static void SetPhysicsScale(float scale);
+    /// Virtual units per second squared; wakes every body.
+    static void SetPhysicsGravity(float x, float y);
+    static void SetPhysicsDebugOn();
+    static void SetPhysicsDebugOff();
+    static void SetPhysicsCCD(int on);
+    /// Allows or forbids sleeping; wakes no body.
+    static void SetPhysicsSleeping(int on);
+    /// The most points an image-outline polygon keeps, limited to 2..12.
+    static void SetPhysicsMaxPolygonPoints(int count);
+    static class b2World* GetPhysicsWorld();
+    /// Milliseconds the last world step spent solving; 0 without a world.
+    static float GetPhysicsSolveTime();
+    /// A force at (x, y) in virtual units that pulls (positive power) or
+    /// pushes every dynamic body within range (negative: everywhere); with
+    /// fade the power falls with the squared distance, capped at the limit
+    /// when the limit is above 0. Returns its ID, 0 after a failure.
+    static std::uint32_t CreatePhysicsForce(float x, float y, float power, float limit, float range, int fade);
+    /// Silent for an ID that names no force.
+    static void DeletePhysicsForce(std::uint32_t forceID);
+
     // ---- text: texts and fonts ----
     // Texts and TrueType fonts by ID (engine/text/TextCommands*.cpp). A
     // command on a missing text reports "Text <ID> does not exist" and does

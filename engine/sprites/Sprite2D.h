@@ -385,6 +385,23 @@ public:
     uint32_t categoryBits = 1;
     uint32_t collideBits = 0xFFFF;
 
+    /// A group outside -32767..32767 becomes 0.
+    void SetGroup(int32_t group) { groupIndex = (group < -32767 || group > 32767) ? 0 : group; }
+    void SetCategoryBits(uint32_t bits) { categoryBits = bits; }
+    void SetCollideBits(uint32_t bits) { collideBits = bits; }
+    /// Bit 1..16 set (flag non-zero) or cleared; other bits are ignored.
+    void SetCategoryBit(uint32_t bit, int32_t flag) { SetFilterBit(categoryBits, bit, flag); }
+    void SetCollideBit(uint32_t bit, int32_t flag) { SetFilterBit(collideBits, bit, flag); }
+
+private:
+    static void SetFilterBit(uint32_t& bits, uint32_t bit, int32_t flag)
+    {
+        if (bit < 1 || bit > 16)
+            return;
+        const uint32_t mask = 1u << (bit - 1);
+        bits = flag != 0 ? (bits | mask) : (bits & ~mask);
+    }
+
 private:
     int32_t frameCount = 0;
     int32_t frameCapacity = 0;

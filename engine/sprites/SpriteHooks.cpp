@@ -2,54 +2,65 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
+#include "engine/core/Utf8String.h"
+#include "engine/physics2d/PhysicsForce2D.h"
+#include "engine/sprites/Sprite2D.h"
+#include "engine/sprites/SpriteMgrEx.h"
 
 namespace SpriteHooks {
 
 void DeleteAllSprites()
 {
-    EngineCommands::spriteRegistry.ClearAll();
+    EngineCommands::DeleteAllSprites();
 }
 
 void DeleteAllForces()
 {
-    EngineCommands::forceRegistry.ClearAll();
+    IdRegistry<PhysicsForce2D>& forces = EngineCommands::forceRegistry;
+    for (PhysicsForce2D* force = forces.GetFirst(); force; force = forces.GetNext())
+        delete force;
+    forces.ClearAll();
 }
 
 void ClearSpriteManager()
 {
+    EngineCommands::spriteManager.Clear();
 }
 
 int UpdatedSpriteCount()
 {
-    return 0;
+    return EngineCommands::spriteManager.GetUpdatedSpriteCount();
 }
 
 int ManagerCounter()
 {
-    return 0;
+    return EngineCommands::spriteManager.GetReservedCount();
 }
 
 int DrawnSpriteCount()
 {
-    return 0;
+    return EngineCommands::spriteManager.GetQuadsDrawn();
 }
 
 int SpriteDrawCalls()
 {
-    return 0;
+    return EngineCommands::spriteManager.GetDrawCalls();
 }
 
-cSprite2D* CreateSpriteFromFile(const char*)
+cSprite2D* CreateSpriteFromFile(const char* path)
 {
-    return nullptr;
+    return new cSprite2D(Utf8String(path ? path : ""));
 }
 
-void DrawSprite(cSprite2D*)
+void DrawSprite(cSprite2D* sprite)
 {
+    if (sprite)
+        sprite->Draw();
 }
 
-void DeleteSprite(cSprite2D*)
+void DeleteSprite(cSprite2D* sprite)
 {
+    delete sprite;
 }
 
 } // namespace SpriteHooks

@@ -1,16 +1,15 @@
 #pragma once
 // What the core's start-up, reset and statistics ask of the sprite family,
-// its sprite manager and its point forces. Until that family is built no
-// sprite or force can exist: the registries stay empty, the manager's
-// counters are 0 and no sprite is made.
+// its sprite manager and the point forces, so that the core needs none of
+// their headers.
 
 class cSprite2D;
 class cImageTexture;
 
 namespace SpriteHooks {
 
-/// Destroys every sprite, empties the sprite registry and forgets the last
-/// sprite and collision query results.
+/// Destroys every registered sprite and empties the sprite registry
+/// (EngineCommands::DeleteAllSprites).
 void DeleteAllSprites();
 /// Destroys every point force and empties the force registry.
 void DeleteAllForces();
@@ -24,10 +23,11 @@ int DrawnSpriteCount();
 int SpriteDrawCalls();
 
 /// A sprite outside the registries that loads and owns its picture, sized
-/// from it; null when the family cannot make one.
+/// from it (a picture that cannot be read leaves it without pixels).
 cSprite2D* CreateSpriteFromFile(const char* path);
 /// Draws the one sprite at once, outside the manager's batches.
 void DrawSprite(cSprite2D* sprite);
+/// Destroys a sprite of CreateSpriteFromFile; null is ignored.
 void DeleteSprite(cSprite2D* sprite);
 
 /// Tells a sprite that the image it draws is being destroyed

@@ -12,6 +12,7 @@
 #include "engine/core/IdRegistry.h"
 #include "engine/physics2d/PhysicsForce2D.h"
 #include "engine/platform/MonotonicClock.h"
+#include "engine/sprites/Sprite2D.h"
 
 namespace {
 
@@ -146,8 +147,7 @@ TEST(FramePresent, PresentEndsTheFramesInput)
 TEST(FrameOverlays, SplashSurvivesExactlyOneOverlayPass)
 {
     // The sprite family deletes the splash sprite; the pass forgets it.
-    static int fakeSprite;
-    E::splashSprite = reinterpret_cast<cSprite2D*>(&fakeSprite);
+    E::splashSprite = new cSprite2D();
     E::splashShown = true;
     E::DrawOverlays();
     EXPECT_NE(E::splashSprite, nullptr);

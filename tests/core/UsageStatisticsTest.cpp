@@ -106,7 +106,7 @@ TEST_F(UsageStatistics, CountersAreReadAsKept)
     EXPECT_FLOAT_EQ(E::GetPhysicsTime(), 0.25f);
     EXPECT_FLOAT_EQ(E::GetDrawingTime(), 0.125f);
     EXPECT_FLOAT_EQ(E::GetSwapTime(), 0.0625f);
-    // No sprite family yet: its manager has counted nothing.
+    // Nothing updated or drawn yet: the sprite manager has counted nothing.
     EXPECT_EQ(E::GetUpdatedSpriteCount(), 0);
     EXPECT_EQ(E::GetSpriteManagerCounter(), 0);
     EXPECT_EQ(E::GetDrawnSpriteCount(), 0);

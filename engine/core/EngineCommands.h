@@ -1415,4 +1415,58 @@ public:
     /// The draw list every managed 2D object is drawn from in depth order
     /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.
     static class cSpriteMgrEx spriteManager;
+
+    // ---- particles: commands ----
+    // 2D particle emitters by ID (engine/text/ParticleCommands*.cpp). Every
+    // command but the creations, DeleteParticles and GetParticlesExists
+    // reports a missing emitter; float values that are not finite numbers
+    // are refused with a report.
+    static void CreateParticles(std::uint32_t emitterID, float x, float y);
+    static std::uint32_t CreateParticles(float x, float y);
+    static void DeleteParticles(std::uint32_t emitterID);
+    static int GetParticlesExists(std::uint32_t emitterID);
+    static void SetParticlesPosition(std::uint32_t emitterID, float x, float y);
+    static void SetParticlesDepth(std::uint32_t emitterID, int depth);
+    static void SetParticlesFrequency(std::uint32_t emitterID, float frequency);
+    static void SetParticlesStartZone(std::uint32_t emitterID, float x1, float y1, float x2, float y2);
+    static void SetParticlesDirection(std::uint32_t emitterID, float vx, float vy);
+    static void SetParticlesVelocityRange(std::uint32_t emitterID, float v1, float v2);
+    static void SetParticlesAngle(std::uint32_t emitterID, float angle);
+    static void SetParticlesAngleRad(std::uint32_t emitterID, float angle);
+    static void SetParticlesRotationRange(std::uint32_t emitterID, float angle1, float angle2);
+    static void SetParticlesRotationRangeRad(std::uint32_t emitterID, float angle1, float angle2);
+    static void SetParticlesFaceDirection(std::uint32_t emitterID, int mode);
+    static void SetParticlesSize(std::uint32_t emitterID, float size);
+    static void SetParticlesLife(std::uint32_t emitterID, float time);
+    static void SetParticlesMax(std::uint32_t emitterID, int max);
+    static void ResetParticleCount(std::uint32_t emitterID);
+    /// Image 0 removes the emitter's image.
+    static void SetParticlesImage(std::uint32_t emitterID, std::uint32_t imageID);
+    static void SetParticlesColorInterpolation(std::uint32_t emitterID, int mode);
+    static void SetParticlesVisible(std::uint32_t emitterID, int visible);
+    static void SetParticlesActive(std::uint32_t emitterID, int active);
+    static void SetParticlesTransparency(std::uint32_t emitterID, int mode);
+    static float GetParticlesX(std::uint32_t emitterID);
+    static float GetParticlesY(std::uint32_t emitterID);
+    static int GetParticlesDepth(std::uint32_t emitterID);
+    static int GetParticlesVisible(std::uint32_t emitterID);
+    static int GetParticlesActive(std::uint32_t emitterID);
+    static float GetParticlesFrequency(std::uint32_t emitterID);
+    static float GetParticlesDirectionX(std::uint32_t emitterID);
+    static float GetParticlesDirectionY(std::uint32_t emitterID);
+    static float GetParticlesAngle(std::uint32_t emitterID);
+    static float GetParticlesAngleRad(std::uint32_t emitterID);
+    static float GetParticlesSize(std::uint32_t emitterID);
+    static float GetParticlesLife(std::uint32_t emitterID);
+    static int GetParticlesMaxReached(std::uint32_t emitterID);
+    static void AddParticlesForce(std::uint32_t emitterID, float start, float end, float x, float y);
+    static void ClearParticlesForces(std::uint32_t emitterID);
+    static void AddParticlesColorKeyFrame(std::uint32_t emitterID, float time, int red, int green, int blue, int alpha);
+    static void ClearParticlesColors(std::uint32_t emitterID);
+    static void AddParticlesScaleKeyFrame(std::uint32_t emitterID, float time, float scale);
+    static void ClearParticlesScales(std::uint32_t emitterID);
+    static void FixParticlesToScreen(std::uint32_t emitterID, int mode);
+    /// One extra update besides the frame's own.
+    static void UpdateParticles(std::uint32_t emitterID, float time);
+    static void OffsetParticles(std::uint32_t emitterID, float x, float y);
 };

@@ -176,4 +176,20 @@ TEST_F(TextInputOnHost, OpeningAgainPlacesThePiecesForTheNewResolution)
     EXPECT_TRUE(Is(38, 90, kCursorBlue));
 }
 
+TEST_F(TextInputOnHost, BoxStillDrawsAfterAnEngineReset)
+{
+    E::StartTextInputWithText("HH");
+    E::StopTextInput();
+    E::ResetEngine();
+    E::SetVirtualResolution(kWidth, kHeight);
+    E::SetClearColor(255, 255, 255);
+    E::StartTextInputWithText("HHHH");
+    DrawFrame();
+    EXPECT_TRUE(Is(150, 90, kWhite));
+    EXPECT_TRUE(Is(32, 78, kBorderGrey));
+    EXPECT_GT(InkPixels(38, kBoxTop, CursorColumn(), kBoxBottom), 20);
+    EXPECT_TRUE(Is(CursorColumn(), 90, kCursorBlue));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace

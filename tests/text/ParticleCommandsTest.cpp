@@ -22,6 +22,10 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 class ParticleCommands : public zntest::TextOnHost {
 protected:
+    // The registry does not own its emitters; whatever a test leaves goes
+    // as the engine reset would take it.
+    void TearDown() override { Text2DFamilyHooks::DeleteAllParticleEmitters2D(); }
+
     cParticleEmitter2D* Emitter(uint32_t id) { return E::particles2DRegistry.GetItem(id); }
     std::string LastError() const { return errors.empty() ? std::string() : errors.back(); }
 

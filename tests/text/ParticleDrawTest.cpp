@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/text/ParticleEmitter2D.h"
+#include "engine/text/Text2DFamilyHooks.h"
 #include "tests/text/TextHostFixture.h"
 
 namespace {
@@ -20,6 +21,10 @@ constexpr Rgba kGreen{0, 255, 0, 255};
 
 class ParticleDrawOnHost : public zntest::TextOnHost {
 protected:
+    // The registry does not own its emitters; whatever a test leaves goes
+    // as the engine reset would take it.
+    void TearDown() override { Text2DFamilyHooks::DeleteAllParticleEmitters2D(); }
+
     // An emitter that puts still particles where it stands: no spread, no
     // speed, size 20.
     uint32_t StillEmitter(float x, float y)

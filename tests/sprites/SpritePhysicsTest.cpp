@@ -227,6 +227,28 @@ TEST_F(SpritePhysics, ResizingRebuildsTheBodyShape)
     EXPECT_NEAR(Sprite(kSprite)->boundingRadius, std::sqrt(4.0f + 16.0f), 1e-4f);
 }
 
+TEST_F(SpritePhysics, FlippingAndScalingChangeTheShapeAndTheFixtures)
+{
+    E::CreateSprite(kSprite, 0);
+    E::SetSpriteSize(kSprite, 10.0f, 10.0f);
+    E::SetSpriteOffset(kSprite, 0.0f, 0.0f);
+    E::SetSpriteShape(kSprite, 2);
+    E::SetSpritePhysicsOn(kSprite, 2);
+    cSprite2D* sprite = Sprite(kSprite);
+    EXPECT_TRUE(HasVertex(Polygon(sprite->shape), 2.0f, 2.0f));
+
+    E::SetSpriteFlip(kSprite, 1, 0);  // mirrored about the offset point
+    EXPECT_TRUE(HasVertex(Polygon(sprite->shape), -2.0f, 2.0f));
+    EXPECT_FALSE(HasVertex(Polygon(sprite->shape), 2.0f, 2.0f));
+    EXPECT_TRUE(HasVertex(Polygon(sprite->body->GetFixtureList()->GetShape()), -2.0f, 2.0f));
+
+    E::SetSpriteFlip(kSprite, 0, 0);
+    sprite->SetScaleByOffset(2.0f, 1.0f);
+    EXPECT_TRUE(HasVertex(Polygon(sprite->shape), 4.0f, 2.0f));
+    EXPECT_TRUE(HasVertex(Polygon(sprite->body->GetFixtureList()->GetShape()), 4.0f, 2.0f));
+    EXPECT_NEAR(sprite->boundingRadius, std::sqrt(20.0f), 1e-4f);
+}
+
 // ---- custom polygons ----
 
 TEST_F(SpritePhysics, PolygonsThePhysicsLibraryCannotTakeAreRefused)

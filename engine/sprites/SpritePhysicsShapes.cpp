@@ -150,7 +150,8 @@ void cSprite2D::SetShapeCircle(float cx, float cy, float radius)
     delete shape;
     auto* circle = new b2CircleShape();
     circle->m_p = ToMetres(cx, cy);
-    circle->m_radius = radius * Scale();
+    // A negative radius would give the broad phase an inside-out box.
+    circle->m_radius = std::fabs(radius) * Scale();
     shape = circle;
     shapeKind = kShapeCustom;
     RebuildFixtures();
@@ -237,7 +238,7 @@ void cSprite2D::AddShapeCircle(float cx, float cy, float radius)
     }
     b2CircleShape circle;
     circle.m_p = ToMetres(cx, cy);
-    circle.m_radius = radius * Scale();
+    circle.m_radius = std::fabs(radius) * Scale();
     AddFixture(circle);
 }
 

@@ -310,6 +310,14 @@ TEST_F(SpritePhysics, CustomBoxCornersInEitherOrder)
     const b2PolygonShape& ordered = Polygon(sprite->shape);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(HasVertex(ordered, reversed.m_vertices[i].x, reversed.m_vertices[i].y));
     EXPECT_TRUE(HasVertex(ordered, 2.0f, 2.0f));
+
+    sprite->SetShapeCircle(5.0f, -5.0f, -10.0f);
+    ASSERT_EQ(sprite->shape->GetType(), b2Shape::e_circle);
+    EXPECT_FLOAT_EQ(sprite->shape->m_radius, 2.0f);
+    EXPECT_EQ(sprite->shapeKind, 4);
+    sprite->SetPhysicsOn(1);  // a dynamic body with the custom circle steps safely
+    for (int frame = 0; frame < 5; ++frame) E::UpdateScene2D(1.0f / 60.0f);
+    EXPECT_GT(sprite->GetYByOffset(), 0.0f);
 }
 
 // ---- bodies ----

@@ -496,6 +496,7 @@ TEST_F(SpritePhysics, CommandsReportMissingSpritesBodiesAndForces)
     EXPECT_EQ(record->y, 4.0f);
     EXPECT_EQ(record->strength, -2.0f);
     EXPECT_EQ(record->range, 50.0f);
+    E::DeletePhysicsForce(force);
 
     errors.clear();
     E::SetSpritePhysicsOn(kSprite, 2);

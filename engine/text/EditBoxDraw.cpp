@@ -74,10 +74,16 @@ void cEditBoxWidget::Draw()
     if (!visible)
         return;
 
-    if (HasScissor())
-        SetDeviceScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY, fixedToScreen);
-    else
-        E::ApplyScissorRect();
+    // A sprite's draw sets the renderer's scissor from its own (the
+    // engine's when it has none), so the pieces carry the box's rectangles.
+    // The same conversion to device pixels applies to both.
+    if (HasScissor()) {
+        borderSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
+        backgroundSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
+    } else {
+        borderSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
+        backgroundSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
     borderSprite->Draw();
     backgroundSprite->Draw();
 
@@ -113,8 +119,10 @@ void cEditBoxWidget::Draw()
     }
     textBlock->Draw();
 
-    if (cursorShown && hasFocus && active)
+    if (cursorShown && hasFocus && active) {
+        cursorSprite->SetScissor(clipX1, clipY1, clipX2, clipY2);
         DrawCursor();
+    }
     E::ApplyScissorRect();
 }
 

@@ -33,6 +33,11 @@ float OneDevicePixel()
 
 cEditBoxWidget::cEditBoxWidget()
 {
+    listNext = listHead;
+    if (listHead)
+        listHead->listPrevious = this;
+    listHead = this;
+
     if (!defaultFontImage)
         defaultFontImage = new cImageTexture("/Arial.png");
 
@@ -61,6 +66,12 @@ cEditBoxWidget::~cEditBoxWidget()
     if (focusedBox == this)
         SetFocus(false);
     RemoveFromManager();
+    if (listPrevious)
+        listPrevious->listNext = listNext;
+    else
+        listHead = listNext;
+    if (listNext)
+        listNext->listPrevious = listPrevious;
 }
 
 // ---- placing and sizing ----

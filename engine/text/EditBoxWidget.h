@@ -138,6 +138,11 @@ public:
 
     static constexpr uint32_t kFontFlagDefaultTrueType = 0x1;
 
+    /// Every live box, newest first (as for sprites and texts: a box stays
+    /// reachable for as long as it lives, whoever owns it).
+    static cEditBoxWidget* FirstBox() { return listHead; }
+    cEditBoxWidget* NextBox() const { return listNext; }
+
 private:
     // EditBoxWidget.cpp
     void ApplyWrapWidth();
@@ -193,7 +198,10 @@ private:
     std::unique_ptr<cSprite2D> backgroundSprite;
     std::unique_ptr<cTextBlock> textBlock;
     bool inManager = false;
+    cEditBoxWidget* listPrevious = nullptr;
+    cEditBoxWidget* listNext = nullptr;
 
+    static inline cEditBoxWidget* listHead = nullptr;
     static inline cEditBoxWidget* focusedBox = nullptr;
     static inline cImageTexture* defaultFontImage = nullptr;
 };

@@ -300,6 +300,7 @@ TEST_F(EditBoxCommands, TheResetDeletesEveryBox)
     EXPECT_EQ(E::GetEditBoxExists(automatic), 0);
     EXPECT_EQ(cEditBoxWidget::GetFocusedBox(), nullptr);
     EXPECT_EQ(EditBoxEntries(), 0u);
+    EXPECT_EQ(cEditBoxWidget::FirstBox(), nullptr) << "every box was destroyed";
     EXPECT_EQ(E::CreateEditBox(), 100001u);
 }
 

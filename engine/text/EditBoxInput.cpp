@@ -88,7 +88,9 @@ void cEditBoxWidget::PlaceCursorAt(float pointX, float pointY)
     // Then along that line to the character under the point.
     while (i < count) {
         const uint32_t at = uint32_t(i);
-        if (block.GetChar(at) == kNewLine)
+        // The whole code point: a character whose low byte is 10 is no
+        // line break.
+        if (block.GetString().CharAtConst(i) == kNewLine)
             break;
         if (block.GetCharY(at) > lineBottom - 0.1f * lineHeight) {
             --i;

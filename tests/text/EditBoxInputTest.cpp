@@ -341,6 +341,14 @@ TEST_F(EditBoxInput, CursorFromAPointPicksTheNearerSideOfACharacter)
     box->SetCursorFromPoint(300.0f, y);
     EXPECT_EQ(box->GetCursorPosition(), 6);
     EXPECT_TRUE(box->GetCursorShown());
+
+    // U+010A ends in the byte 10 but is no line break.
+    text->SetString("ab\xC4\x8A" "cd");
+    box->SetCursorFromPoint(300.0f, y);
+    EXPECT_EQ(box->GetCursorPosition(), 5);
+    text->SetString("ab\ncd");
+    box->SetCursorFromPoint(300.0f, y);
+    EXPECT_EQ(box->GetCursorPosition(), 2) << "a real one ends the line";
 }
 
 // A left press on a box gives it the focus and places its cursor; a press

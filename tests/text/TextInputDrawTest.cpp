@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "engine/platform/TextInputHooks.h"
+#include "engine/renderer/ImageTexture.h"
+#include "engine/renderer/RendererGL.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextInputPieces.h"
@@ -174,6 +177,60 @@ TEST_F(TextInputOnHost, OpeningAgainPlacesThePiecesForTheNewResolution)
     EXPECT_TRUE(Is(150, 90, kWhite));
     EXPECT_TRUE(Is(32, 78, kBorderGrey));
     EXPECT_TRUE(Is(38, 90, kCursorBlue));
+}
+
+TEST_F(TextInputOnHost, BoxStillDrawsAfterAnEngineReset)
+{
+    E::StartTextInputWithText("HH");
+    E::StopTextInput();
+    E::ResetEngine();
+    E::SetVirtualResolution(kWidth, kHeight);
+    E::SetClearColor(255, 255, 255);
+    E::StartTextInputWithText("HHHH");
+    DrawFrame();
+    EXPECT_TRUE(Is(150, 90, kWhite));
+    EXPECT_TRUE(Is(32, 78, kBorderGrey));
+    EXPECT_GT(InkPixels(38, kBoxTop, CursorColumn(), kBoxBottom), 20);
+    EXPECT_TRUE(Is(CursorColumn(), 90, kCursorBlue));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Drawn into an image, rows count from the image's top, so the clip takes
+// the box's corners the other way round: the text still shows in the box and
+// nowhere else.
+TEST_F(TextInputOnHost, BoxDrawnIntoAnImageClipsTheTextToTheBox)
+{
+    constexpr std::uint32_t kImage = 5;
+    E::CreateRenderImage(kImage, kWidth, kHeight, 0, 0);
+    E::StartTextInputWithText("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    E::SetRenderToImage(kImage, 0);
+    RendererGL::ClearColorBuffer(1.0f, 1.0f, 1.0f, 1.0f);
+    E::PlatformDrawTextInput();
+    E::EndRenderToImage();
+
+    cImageTexture* image = E::FindImageByID(kImage);
+    ASSERT_NE(image, nullptr);
+    unsigned char* raw = nullptr;
+    const int size = image->GetRawData(&raw);
+    ASSERT_EQ(size, kWidth * kHeight * 4);
+    const std::vector<unsigned char> pixels(raw, raw + size);
+    delete[] raw;
+    auto ink = [&](int x1, int y1, int x2, int y2) {
+        int count = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) {
+                const unsigned char* p = &pixels[(size_t(y) * kWidth + size_t(x)) * 4];
+                if (p[0] < 100 && p[2] < 100)
+                    ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(ink(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom), 100);
+    EXPECT_EQ(ink(0, kBoxTop, kBoxLeft, kBoxBottom), 0);
+    EXPECT_EQ(ink(0, 0, kWidth, kBoxTop), 0);
+    EXPECT_EQ(ink(0, kBoxBottom, kWidth, kHeight), 0);
+    const unsigned char* border = &pixels[(size_t(78) * kWidth + 32) * 4];
+    EXPECT_NEAR(border[0], 190, 3);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "engine/text/EditBoxHooks.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
 #include "engine/platform/TextInputHooks.h"
@@ -68,9 +71,18 @@ void ClearChangeMarks()
 
 void UpdateKeyboard()
 {
+    // An update may show a modal message box, and a host's dialog may run
+    // frames (and so walks of this registry, or deletions) before it
+    // returns; the boxes are therefore listed first and looked up again one
+    // at a time.
     IdRegistry<cEditBoxWidget>& boxes = E::editBoxRegistry;
+    std::vector<std::uint32_t> ids;
+    ids.reserve(boxes.GetCount());
     for (cEditBoxWidget* box = boxes.GetFirst(); box; box = boxes.GetNext())
-        box->Update();
+        ids.push_back(box->GetID());
+    for (const std::uint32_t id : ids)
+        if (cEditBoxWidget* box = boxes.GetItem(id))
+            box->Update();
 }
 
 } // namespace EditBoxHooks

@@ -147,7 +147,7 @@ void cEditBoxWidget::Update()
         LoseFocus();
     RunRepeatingKeys();
     RunHomeAndEnd();
-    StripExtendedCharacters();
+    const bool tellAboutExtended = StripExtendedCharacters();
 
     textBlock->SetString(text);
     // Too many lines: the text loses characters from its end until it fits.
@@ -156,6 +156,11 @@ void cEditBoxWidget::Update()
         textBlock->SetString(text);
     }
     ClampCursor();
+
+    // Last of all: a host's modal box may run frames, or delete this box,
+    // before it returns.
+    if (tellAboutExtended)
+        E::ShowMessageBox(kExtendedCharsMessage);
 }
 
 bool cEditBoxWidget::HasRoomForCharacter() const
@@ -264,16 +269,16 @@ void cEditBoxWidget::RunHomeAndEnd()
     }
 }
 
-void cEditBoxWidget::StripExtendedCharacters()
+bool cEditBoxWidget::StripExtendedCharacters()
 {
     if (hasExtendedImage || (fontFlags & kFontFlagDefaultTrueType) || text.IsAscii())
-        return;
+        return false;
     text.StripNonAscii();
     ClampCursor();
-    if (!extendedMessageShown) {
-        extendedMessageShown = true;
-        E::ShowMessageBox(kExtendedCharsMessage);
-    }
+    if (extendedMessageShown)
+        return false;
+    extendedMessageShown = true;
+    return true;
 }
 
 // Removals at the end of the text can leave the cursor past it.

@@ -157,7 +157,8 @@ private:
     void RunRepeatingKeys();
     void RunKeyAction(int key);
     void RunHomeAndEnd();
-    void StripExtendedCharacters();
+    /// True when the box should now tell that it dropped characters.
+    bool StripExtendedCharacters();
     void ClampCursor();
     bool HasRoomForCharacter() const;
 

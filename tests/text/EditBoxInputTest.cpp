@@ -234,6 +234,33 @@ TEST_F(EditBoxInput, ExtendedCharactersAreStrippedWithOneMessage)
     EXPECT_EQ(messageBoxes.size(), 2u);
 }
 
+// The host's message box may delete boxes before it returns, the one that
+// shows it among them; the other boxes are still updated.
+TEST_F(EditBoxInput, AMessageBoxThatDeletesBoxesEndsNoUpdateOnAFreedBox)
+{
+    static uint32_t shower = 0;
+    static uint32_t deletedToo = 0;
+    E::CreateEditBox(3);
+    E::CreateEditBox(4);
+    E::CreateEditBox(5);
+    for (const uint32_t id : {3u, 4u, 5u})
+        E::SetEditBoxFocus(id, 1);
+    E::SetEditBoxExtendedFontImage(4, E::LoadImage("asciiExt.png"));
+    E::SetEditBoxExtendedFontImage(5, E::LoadImage("asciiExt.png"));
+    shower = 3;
+    deletedToo = 5;
+    MessageBoxProvider::Set([](const char*, const char*) {
+        E::DeleteEditBox(shower);
+        E::DeleteEditBox(deletedToo);
+        messageBoxes.push_back("shown");
+    });
+    Type(0xE9u);
+    EXPECT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(E::GetEditBoxExists(3), 0);
+    EXPECT_EQ(E::GetEditBoxExists(5), 0);
+    EXPECT_EQ(Text(4), "\xC3\xA9");
+}
+
 TEST_F(EditBoxInput, BoxesWithExtendedFontsOrTrueTypeKeepExtendedCharacters)
 {
     const uint32_t withImage = FocusedBox();

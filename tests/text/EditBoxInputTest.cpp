@@ -427,3 +427,56 @@ TEST_F(EditBoxInput, HitTestHonoursTheScissor)
 }
 
 } // namespace
+
+namespace {
+
+// A touch on a box moves the focus to it from the box that had it; a touch
+// on no box takes the focus away.
+TEST_F(EditBoxInput, TouchesMoveTheFocusBetweenBoxes)
+{
+    const uint32_t top = E::CreateEditBox();
+    const uint32_t bottom = E::CreateEditBox();
+    E::SetEditBoxPosition(top, 10.0f, 10.0f);
+    E::SetEditBoxPosition(bottom, 10.0f, 100.0f);
+    E::SetEditBoxFocus(top, 1);
+
+    E::TouchPressed(1, 50, 105);
+    EXPECT_EQ(E::GetEditBoxHasFocus(bottom), 1);
+    EXPECT_EQ(E::GetEditBoxHasFocus(top), 0);
+    EXPECT_EQ(E::GetEditBoxChanged(top), 1);
+    E::TouchReleased(1, 50, 105);
+
+    E::TouchPressed(2, 300, 200);
+    EXPECT_EQ(E::GetCurrentEditBox(), 0u);
+    EXPECT_EQ(E::GetEditBoxChanged(bottom), 1);
+}
+
+} // namespace
+
+namespace {
+
+// With the view moved, a press lands on a box fixed to the screen where the
+// box is seen, and its cursor goes to the character under the pointer.
+TEST_F(EditBoxInput, PressesOnABoxFixedToTheScreenIgnoreTheView)
+{
+    const uint32_t fixed = E::CreateEditBox();
+    const uint32_t moving = E::CreateEditBox();
+    E::SetEditBoxPosition(fixed, 20.0f, 30.0f);
+    E::SetEditBoxPosition(moving, 20.0f, 130.0f);
+    E::FixEditBoxToScreen(fixed, 1);
+    E::SetEditBoxText(fixed, "abcdef");
+    Box(fixed)->GetTextBlock()->SetString("abcdef");
+    E::SetViewOffset(100.0f, 0.0f);
+
+    E::MouseMove(0, 160, 35);  // where the fixed box is, past its text
+    E::MouseLeftButton(0, 1);
+    EXPECT_EQ(E::GetEditBoxHasFocus(fixed), 1);
+    EXPECT_EQ(E::GetEditBoxCursorPosition(fixed), 6);
+    E::MouseLeftButton(0, 0);
+
+    E::MouseMove(0, 100, 135);  // where the moving box was before the view moved
+    E::MouseLeftButton(0, 1);
+    EXPECT_EQ(E::GetCurrentEditBox(), 0u);
+}
+
+} // namespace

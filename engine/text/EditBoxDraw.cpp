@@ -75,15 +75,8 @@ void cEditBoxWidget::Draw()
         return;
 
     // A sprite's draw sets the renderer's scissor from its own (the
-    // engine's when it has none), so the pieces carry the box's rectangles.
-    // The same conversion to device pixels applies to both.
-    if (HasScissor()) {
-        borderSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
-        backgroundSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
-    } else {
-        borderSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
-        backgroundSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
-    }
+    // engine's when it has none); border and background carry the box's
+    // scissor (SetScissor), converted to device pixels as the box would.
     borderSprite->Draw();
     backgroundSprite->Draw();
 

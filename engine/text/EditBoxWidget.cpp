@@ -221,12 +221,21 @@ void cEditBoxWidget::SetScissor(float x1, float y1, float x2, float y2)
 {
     if (x1 == 0.0f && y1 == 0.0f && x2 == 0.0f && y2 == 0.0f) {
         scissorMinX = scissorMinY = scissorMaxX = scissorMaxY = 0.0f;
-        return;
+    } else {
+        scissorMinX = std::min(x1, x2);
+        scissorMaxX = std::max(x1, x2);
+        scissorMinY = std::min(y1, y2);
+        scissorMaxY = std::max(y1, y2);
     }
-    scissorMinX = std::min(x1, x2);
-    scissorMaxX = std::max(x1, x2);
-    scissorMinY = std::min(y1, y2);
-    scissorMaxY = std::max(y1, y2);
+    // Border and background draw through their own scissor, which is the
+    // box's (none unless it has one on both axes).
+    if (HasScissor()) {
+        borderSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
+        backgroundSprite->SetScissor(scissorMinX, scissorMinY, scissorMaxX, scissorMaxY);
+    } else {
+        borderSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
+        backgroundSprite->SetScissor(0.0f, 0.0f, 0.0f, 0.0f);
+    }
 }
 
 // ---- text and lines ----

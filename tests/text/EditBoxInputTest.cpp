@@ -422,8 +422,9 @@ TEST_F(EditBoxInput, HitTestHonoursTheScissor)
     E::SetEditBoxScissor(id, 0.0f, 0.0f, 50.0f, 50.0f);
     EXPECT_TRUE(box->HitTest(40.0f, 20.0f));
     EXPECT_FALSE(box->HitTest(100.0f, 20.0f));
+    box->Draw();
     E::SetEditBoxScissor(id, 0.0f, 0.0f, 0.0f, 0.0f);
-    EXPECT_TRUE(box->HitTest(100.0f, 20.0f));
+    EXPECT_TRUE(box->HitTest(100.0f, 20.0f)) << "even before the next draw";
 }
 
 } // namespace

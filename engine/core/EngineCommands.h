@@ -1482,4 +1482,105 @@ public:
     static int GetEditBoxVisible(std::uint32_t editBoxID);
     static int GetEditBoxLines(std::uint32_t editBoxID);
     static int GetEditBoxCursorPosition(std::uint32_t editBoxID);
+
+    // ---- particles: commands ----
+    // 2D particle emitters by ID (engine/text/ParticleCommands*.cpp). Every
+    // command but the creations, DeleteParticles and GetParticlesExists
+    // reports a missing emitter; float values that are not finite numbers
+    // are refused with a report.
+    static void CreateParticles(std::uint32_t emitterID, float x, float y);
+    static std::uint32_t CreateParticles(float x, float y);
+    static void DeleteParticles(std::uint32_t emitterID);
+    static int GetParticlesExists(std::uint32_t emitterID);
+    static void SetParticlesPosition(std::uint32_t emitterID, float x, float y);
+    static void SetParticlesDepth(std::uint32_t emitterID, int depth);
+    static void SetParticlesFrequency(std::uint32_t emitterID, float frequency);
+    static void SetParticlesStartZone(std::uint32_t emitterID, float x1, float y1, float x2, float y2);
+    static void SetParticlesDirection(std::uint32_t emitterID, float vx, float vy);
+    static void SetParticlesVelocityRange(std::uint32_t emitterID, float v1, float v2);
+    static void SetParticlesAngle(std::uint32_t emitterID, float angle);
+    static void SetParticlesAngleRad(std::uint32_t emitterID, float angle);
+    static void SetParticlesRotationRange(std::uint32_t emitterID, float angle1, float angle2);
+    static void SetParticlesRotationRangeRad(std::uint32_t emitterID, float angle1, float angle2);
+    static void SetParticlesFaceDirection(std::uint32_t emitterID, int mode);
+    static void SetParticlesSize(std::uint32_t emitterID, float size);
+    static void SetParticlesLife(std::uint32_t emitterID, float time);
+    static void SetParticlesMax(std::uint32_t emitterID, int max);
+    static void ResetParticleCount(std::uint32_t emitterID);
+    /// Image 0 removes the emitter's image.
+    static void SetParticlesImage(std::uint32_t emitterID, std::uint32_t imageID);
+    static void SetParticlesColorInterpolation(std::uint32_t emitterID, int mode);
+    static void SetParticlesVisible(std::uint32_t emitterID, int visible);
+    static void SetParticlesActive(std::uint32_t emitterID, int active);
+    static void SetParticlesTransparency(std::uint32_t emitterID, int mode);
+    static float GetParticlesX(std::uint32_t emitterID);
+    static float GetParticlesY(std::uint32_t emitterID);
+    static int GetParticlesDepth(std::uint32_t emitterID);
+    static int GetParticlesVisible(std::uint32_t emitterID);
+    static int GetParticlesActive(std::uint32_t emitterID);
+    static float GetParticlesFrequency(std::uint32_t emitterID);
+    static float GetParticlesDirectionX(std::uint32_t emitterID);
+    static float GetParticlesDirectionY(std::uint32_t emitterID);
+    static float GetParticlesAngle(std::uint32_t emitterID);
+    static float GetParticlesAngleRad(std::uint32_t emitterID);
+    static float GetParticlesSize(std::uint32_t emitterID);
+    static float GetParticlesLife(std::uint32_t emitterID);
+    static int GetParticlesMaxReached(std::uint32_t emitterID);
+    static void AddParticlesForce(std::uint32_t emitterID, float start, float end, float x, float y);
+    static void ClearParticlesForces(std::uint32_t emitterID);
+    static void AddParticlesColorKeyFrame(std::uint32_t emitterID, float time, int red, int green, int blue, int alpha);
+    static void ClearParticlesColors(std::uint32_t emitterID);
+    static void AddParticlesScaleKeyFrame(std::uint32_t emitterID, float time, float scale);
+    static void ClearParticlesScales(std::uint32_t emitterID);
+    static void FixParticlesToScreen(std::uint32_t emitterID, int mode);
+    /// One extra update besides the frame's own.
+    static void UpdateParticles(std::uint32_t emitterID, float time);
+    static void OffsetParticles(std::uint32_t emitterID, float x, float y);
+
+    // ---- sprites: physics commands ----
+    // A sprite's 2D physics shape and body (engine/sprites/SpriteCommandsPhysics.cpp).
+    // Shape coordinates are sprite-local virtual units about the offset
+    // point; force and impulse points are world virtual units; angles are
+    // radians. SetSpriteShape: 0 none, 1 circle, 2 box, 3 polygon from the
+    // image outline. SetSpritePhysicsOn: 1 static, 2 dynamic, 3 kinematic.
+    // The body property commands report "Sprite <ID> is not setup for
+    // physics" on a sprite without a body. Flags count as on when above 0.
+    static void SetSpriteShape(std::uint32_t spriteID, int shape);
+    static void SetSpriteShapeBox(std::uint32_t spriteID, float x1, float y1, float x2, float y2, float angle);
+    static void SetSpriteShapeCircle(std::uint32_t spriteID, float x, float y, float radius);
+    /// Called once per point, index 0 to count - 1; the last index builds.
+    static void SetSpriteShapePolygon(std::uint32_t spriteID, int count, int index, float x, float y);
+    static void AddSpriteShapeBox(std::uint32_t spriteID, float x1, float y1, float x2, float y2, float angle);
+    static void AddSpriteShapeCircle(std::uint32_t spriteID, float x, float y, float radius);
+    static void AddSpriteShapePolygon(std::uint32_t spriteID, int count, int index, float x, float y);
+    static void ClearSpriteShapes(std::uint32_t spriteID);
+    static void SetSpritePhysicsCOM(std::uint32_t spriteID, float x, float y);
+    static void CalculateSpritePhysicsCOM(std::uint32_t spriteID);
+    static void SetSpritePhysicsOn(std::uint32_t spriteID, int mode);
+    static void SetSpritePhysicsOff(std::uint32_t spriteID);
+    static void SetSpritePhysicsDelete(std::uint32_t spriteID);
+    static void SetSpritePhysicsFriction(std::uint32_t spriteID, float friction);
+    static void SetSpritePhysicsRestitution(std::uint32_t spriteID, float restitution);
+    static void SetSpritePhysicsCanRotate(std::uint32_t spriteID, int rotate);
+    static void SetSpritePhysicsVelocity(std::uint32_t spriteID, float vx, float vy);
+    static void SetSpritePhysicsAngularVelocity(std::uint32_t spriteID, float va);
+    static void SetSpritePhysicsDamping(std::uint32_t spriteID, float damp);
+    static void SetSpritePhysicsAngularDamping(std::uint32_t spriteID, float damp);
+    static void SetSpritePhysicsIsBullet(std::uint32_t spriteID, int bullet);
+    static void SetSpritePhysicsMass(std::uint32_t spriteID, float mass);
+    static void SetSpritePhysicsIsSensor(std::uint32_t spriteID, int sensor);
+    static void SetSpritePhysicsForce(std::uint32_t spriteID, float x, float y, float vx, float vy);
+    static void SetSpritePhysicsTorque(std::uint32_t spriteID, float torque);
+    static void SetSpritePhysicsImpulse(std::uint32_t spriteID, float x, float y, float vx, float vy);
+    static void SetSpritePhysicsAngularImpulse(std::uint32_t spriteID, float impulse);
+    static float GetSpritePhysicsVelocityX(std::uint32_t spriteID);
+    static float GetSpritePhysicsVelocityY(std::uint32_t spriteID);
+    static float GetSpritePhysicsAngularVelocity(std::uint32_t spriteID);
+    static float GetSpritePhysicsMass(std::uint32_t spriteID);
+    /// An unknown force reports "Failed to set force position, force <ID>
+    /// does not exist" from all three.
+    static void SetPhysicsForcePosition(std::uint32_t forceID, float x, float y);
+    static void SetPhysicsForcePower(std::uint32_t forceID, float power);
+    static void SetPhysicsForceRange(std::uint32_t forceID, float range);
 };
+

@@ -7,6 +7,7 @@
 #include "engine/physics2d/DebugDraw.h"
 #include "engine/physics2d/MyDestructionListener.h"
 #include "engine/physics2d/PhysicsWalls.h"
+#include "engine/sprites/Sprite2D.h"
 
 void PhysicsWorld2D::CreateWorld()
 {
@@ -37,6 +38,10 @@ void PhysicsWorld2D::AttachDebugDraw()
 
 void PhysicsWorld2D::DestroyWorld()
 {
+    // Sprite bodies go with the world; a sprite destroyed later must not
+    // destroy its body again.
+    if (EngineCommands::physicsWorld)
+        cSprite2D::ForgetAllBodies();
     delete EngineCommands::physicsWorld;
     EngineCommands::physicsWorld = nullptr;
     EngineCommands::groundBody = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/box2d.h>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/ShaderProgram.h"
@@ -108,6 +110,8 @@ cSprite2D::cSprite2D(const cSprite2D& source)
       uvScaleU(source.uvScaleU),
       uvScaleV(source.uvScaleV),
       customUV(source.customUV),
+      shapeKind(source.shapeKind),
+      shapeRadius(source.shapeRadius),
       groupIndex(source.groupIndex),
       categoryBits(source.categoryBits),
       collideBits(source.collideBits),
@@ -157,12 +161,21 @@ cSprite2D::cSprite2D(const cSprite2D& source)
     }
     UpdateAutoTransparency();
 
+    // The clone gets its own copy of the main shape but no body.
+    if (source.shape && source.shape->GetType() == b2Shape::e_polygon)
+        shape = new b2PolygonShape(*static_cast<const b2PolygonShape*>(source.shape));
+    else if (source.shape && source.shape->GetType() == b2Shape::e_circle)
+        shape = new b2CircleShape(*static_cast<const b2CircleShape*>(source.shape));
+
     LinkAtTail();
 }
 
 cSprite2D::~cSprite2D()
 {
     Unlink();
+    DestroyBody();
+    delete shape;
+    shape = nullptr;
 
     const bool tracking = (flags & kImageUserTracking) != 0;
     if (flags & kSharedImage) {
@@ -262,6 +275,7 @@ void cSprite2D::SetPosition(float cornerX, float cornerY)
     flags |= kPositionByCorner;
     x = cornerX + offsetX;
     y = cornerY + offsetY;
+    MoveBody(false);
 }
 
 void cSprite2D::SetPositionByOffset(float offsetPointX, float offsetPointY)
@@ -270,6 +284,7 @@ void cSprite2D::SetPositionByOffset(float offsetPointX, float offsetPointY)
     flags &= ~kPositionByCorner;
     x = offsetPointX;
     y = offsetPointY;
+    MoveBody(false);
 }
 
 void cSprite2D::SetX(float cornerX)
@@ -277,6 +292,7 @@ void cSprite2D::SetX(float cornerX)
     if (!Finite(cornerX)) return;
     flags |= kPositionByCorner;
     x = cornerX + offsetX;
+    MoveBody(false);
 }
 
 void cSprite2D::SetY(float cornerY)
@@ -284,6 +300,7 @@ void cSprite2D::SetY(float cornerY)
     if (!Finite(cornerY)) return;
     flags |= kPositionByCorner;
     y = cornerY + offsetY;
+    MoveBody(false);
 }
 
 void cSprite2D::SetAngle(float degrees)
@@ -300,6 +317,7 @@ void cSprite2D::SetAngleRad(float radians)
     // A tiny negative angle rounds up to a whole turn, which is 0.
     if (wrapped >= kTwoPi) wrapped = 0.0f;
     angle = wrapped;
+    MoveBody(true);
 }
 
 float cSprite2D::GetAngle() const
@@ -328,7 +346,6 @@ void cSprite2D::SetDepthZ(float newZ)
 
 void cSprite2D::SetSize(float newWidth, float newHeight, bool updateShape)
 {
-    (void)updateShape;  // the sprite has no physics shape to rebuild
     if (std::isnan(newWidth) || std::isnan(newHeight)) return;
 
     flags &= ~(kWidthAuto | kHeightAuto);
@@ -382,9 +399,10 @@ void cSprite2D::SetSize(float newWidth, float newHeight, bool updateShape)
 
     if (byCorner) SetPosition(cornerX, cornerY);
     UpdateScreenRadius();
+    if (updateShape) SetShape(shapeKind);
     // Without a physics shape the reach is the rectangle's, which has just
     // changed whatever the caller asked about shapes.
-    UpdateBoundingRadius();
+    if (!shape) UpdateBoundingRadius();
 }
 
 float cSprite2D::GetScaleX() const
@@ -405,11 +423,14 @@ void cSprite2D::SetScaleByOffset(float scaleX, float scaleY)
 
     const float newWidth = unscaledWidth * scaleX;
     const float newHeight = unscaledHeight * scaleY;
-    offsetX *= newWidth / width;
-    offsetY *= newHeight / height;
+    const float fx = newWidth / width;
+    const float fy = newHeight / height;
+    offsetX *= fx;
+    offsetY *= fy;
     width = newWidth;
     height = newHeight;
     UpdateScreenRadius();
+    ScaleShapes(fx, fy, std::max(scaleX, scaleY));
     UpdateBoundingRadius();
 }
 
@@ -432,7 +453,7 @@ void cSprite2D::SetOffset(float newOffsetX, float newOffsetY)
     offsetX = newOffsetX;
     offsetY = newOffsetY;
     UpdateScreenRadius();
-    UpdateBoundingRadius();
+    if (!shape) UpdateBoundingRadius();
     if (byCorner) SetPosition(cornerX, cornerY);
 }
 
@@ -447,6 +468,8 @@ void cSprite2D::SetFlip(bool horizontal, bool vertical)
     // The offset point keeps its place in the mirrored picture.
     if (horizontalChanges) offsetX = width - offsetX;
     if (verticalChanges) offsetY = height - offsetY;
+    FlipShapes(horizontalChanges, verticalChanges);
+    UpdateBoundingRadius();
 }
 
 void cSprite2D::UpdateScreenRadius()
@@ -584,14 +607,6 @@ bool cSprite2D::HasScissor() const
 }
 
 // ---- collision filter and reach ----
-
-void cSprite2D::UpdateBoundingRadius()
-{
-    const float a = EngineCommands::aspectCorrection > 0.0f ? EngineCommands::aspectCorrection : 1.0f;
-    const float dx = FartherEdge(width, offsetX) * EngineCommands::physicsScale;
-    const float dy = FartherEdge(height, offsetY) / a * EngineCommands::physicsScale;
-    boundingRadius = std::sqrt(dx * dx + dy * dy);
-}
 
 bool cSprite2D::ShouldCollide(const cSprite2D* other) const
 {

@@ -26,6 +26,10 @@
 #include "engine/core/Utf8String.h"
 
 class Bone2D;
+class b2Body;
+class b2Contact;
+class b2Shape;
+struct b2ContactEdge;
 class cFontGlyphImage;
 class cImageTexture;
 class cShaderProgram;
@@ -380,18 +384,94 @@ private:
     float customUVs[8] = {};
 
 public:
-    // Collision filter copied into every physics fixture.
+    // ---- physics body and shapes ----
+    // (SpritePhysicsShapes.cpp, SpritePhysicsBody.cpp, SpritePhysicsMotion.cpp)
+    // Shapes are in metres about the offset point; the body's origin is the
+    // offset point and its user data the sprite.
+
+    /// Kind of the main shape: 0 none, 1 box, 2 circle, 3 polygon from the
+    /// image outline, 4 custom.
+    static constexpr int32_t kShapeNone = 0, kShapeBox = 1, kShapeCircle = 2, kShapePolygon = 3, kShapeCustom = 4;
+
+    void SetShape(int32_t kind);
+    void SetShapeBox(float x1, float y1, float x2, float y2, float angleRad);
+    void SetShapeCircle(float cx, float cy, float radius);
+    void SetShapePolygon(uint32_t count, const float* points);
+    void SetShapePolygonPoint(uint32_t count, uint32_t index, float px, float py);
+    void AddShapeBox(float x1, float y1, float x2, float y2, float angleRad);
+    void AddShapeCircle(float cx, float cy, float radius);
+    void AddShapePolygon(uint32_t count, const float* points);
+    void AddShapePolygonPoint(uint32_t count, uint32_t index, float px, float py);
+    void ClearAdditionalShapes();
+    /// Destroys every fixture and makes one of the main shape with the
+    /// properties of the oldest fixture (defaults when there was none).
+    void RebuildFixtures();
+
+    /// 0 static, 1 dynamic, 2 kinematic; an existing body is only enabled.
+    void SetPhysicsOn(int32_t mode);
+    void SetPhysicsOff();
+    void SetPhysicsDelete();
+    void ResetPhysicsMassData();
+    void SetPhysicsCOM(float comX, float comY);
+    void SetPhysicsMass(float mass);
+
+    /// A group outside -32767..32767 becomes 0. The filter setters store
+    /// their value even without a body, for fixtures made later.
+    void SetGroup(int32_t group);
+    void SetCategoryBits(uint32_t bits);
+    void SetCollideBits(uint32_t bits);
+    /// Bit 1..16 set (flag non-zero) or cleared; other bits are ignored.
+    void SetCategoryBit(uint32_t bit, int32_t flag);
+    void SetCollideBit(uint32_t bit, int32_t flag);
+
+    void SetPhysicsFriction(float friction);
+    void SetPhysicsRestitution(float restitution);
+    void SetPhysicsCanRotate(uint8_t canRotate);
+    void SetPhysicsIsBullet(uint8_t bullet);
+    void SetPhysicsIsSensor(uint8_t sensor);
+    /// Virtual units per second.
+    void SetPhysicsVelocity(float vx, float vy);
+    void SetPhysicsAngularVelocity(float w);
+    void SetPhysicsDamping(float damping);
+    void SetPhysicsAngularDamping(float damping);
+    float GetPhysicsVelocityX() const;
+    float GetPhysicsVelocityY() const;
+    float GetPhysicsAngularVelocity() const;
+    float GetPhysicsMass() const;
+    /// The point in world virtual units; dynamic bodies only.
+    void SetPhysicsForce(float px, float py, float fx, float fy);
+    void SetPhysicsImpulse(float px, float py, float jx, float jy);
+    void SetPhysicsTorque(float torque);
+    void SetPhysicsAngularImpulse(float impulse);
+
+    /// Moves every contact iteration off this sprite's body before the body
+    /// is moved, disabled or destroyed (which may free its contacts).
+    void DetachContactIterators();
+    /// Clears every sprite's contact iterator and kept contact: a world
+    /// step may free the contacts they point at.
+    static void ForgetAllContactState();
+    /// The world is going away with every body in it: no sprite may keep
+    /// (or later destroy) one.
+    static void ForgetAllBodies();
+    /// The offset point and angle follow the body (after a world step).
+    void SyncFromPhysics();
+
+    class b2Body* GetBody() const { return body; }
+    const class b2Shape* GetMainShape() const { return shape; }
+    int32_t GetShapeKind() const { return shapeKind; }
+    bool GetSensor() const { return (flags & kSensor) != 0; }
+
+    class b2Body* body = nullptr;
+    class b2Shape* shape = nullptr;    // owned
+    int32_t shapeKind = 0;
+    float shapeRadius = 0.0f;          // metres, of a main circle when last built
     int32_t groupIndex = 0;
     uint32_t categoryBits = 1;
     uint32_t collideBits = 0xFFFF;
-
-    /// A group outside -32767..32767 becomes 0.
-    void SetGroup(int32_t group) { groupIndex = (group < -32767 || group > 32767) ? 0 : group; }
-    void SetCategoryBits(uint32_t bits) { categoryBits = bits; }
-    void SetCollideBits(uint32_t bits) { collideBits = bits; }
-    /// Bit 1..16 set (flag non-zero) or cleared; other bits are ignored.
-    void SetCategoryBit(uint32_t bit, int32_t flag) { SetFilterBit(categoryBits, bit, flag); }
-    void SetCollideBit(uint32_t bit, int32_t flag) { SetFilterBit(collideBits, bit, flag); }
+    std::unique_ptr<float[]> polygonPoints;  // x, y pairs
+    uint32_t polygonPointCapacity = 0;
+    class b2Contact* physicsContact = nullptr;
+    struct b2ContactEdge* contactIterator = nullptr;
 
 private:
     static void SetFilterBit(uint32_t& bits, uint32_t bit, int32_t flag)
@@ -401,6 +481,16 @@ private:
         const uint32_t mask = 1u << (bit - 1);
         bits = flag != 0 ? (bits | mask) : (bits & ~mask);
     }
+    class b2Shape* BuildMainShape(int32_t kind);
+    void AddFixture(const class b2Shape& fixtureShape);
+    void ApplyFilter();
+    /// Puts the body at the offset point and the angle, as the sprite's
+    /// position and angle setters require.
+    void MoveBody(bool turn);
+    void DestroyBody();
+    /// Scales (fx, fy) or mirrors the main shape and the body's fixtures.
+    void ScaleShapes(float fx, float fy, float radiusScale);
+    void FlipShapes(bool horizontal, bool vertical);
 
 private:
     int32_t frameCount = 0;

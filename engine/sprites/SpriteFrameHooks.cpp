@@ -1,6 +1,7 @@
 #include "engine/sprites/SpriteFrameHooks.h"
 
 #include "engine/core/EngineCommands.h"
+#include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteMgrEx.h"
 
 namespace SpriteFrameHooks {
@@ -20,14 +21,17 @@ void DrawSprites(int threshold, int mode)
     EngineCommands::spriteManager.DrawAll(threshold, mode);
 }
 
-// Sprites have no physics shapes yet: there is nothing to outline.
+// The outlines of shapes without bodies belong to the debug view, which
+// draws bodies only so far.
 void DrawSpriteShapes()
 {
 }
 
-// Nor collision queries whose results a step could make stale.
+// A step may free any contact that a sprite's iteration or kept contact
+// points at.
 void ForgetCollisionResults()
 {
+    cSprite2D::ForgetAllContactState();
 }
 
 } // namespace SpriteFrameHooks

@@ -1,7 +1,6 @@
 #pragma once
 // What the frame step asks of the sprite family and its sprite manager
-// (EngineCommands::spriteManager). Sprites have no physics shapes or
-// collision queries yet, so there is nothing to outline or forget.
+// (EngineCommands::spriteManager).
 
 namespace SpriteFrameHooks {
 

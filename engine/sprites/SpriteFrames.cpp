@@ -289,6 +289,7 @@ void cSprite2D::Resume()
 void cSprite2D::Update(float seconds)
 {
     if (!(flags & kActive)) return;
+    SyncFromPhysics();
     UpdateAnimation(seconds);
 }
 

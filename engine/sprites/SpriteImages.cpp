@@ -77,12 +77,12 @@ void cSprite2D::SetImage(cImageTexture* newImage, bool updateShape)
 // registered could be deleted under the sprite.
 void cSprite2D::SwitchImage(cImageTexture* newImage, bool updateShape)
 {
-    (void)updateShape;  // the sprite has no physics shape to rebuild
     if (newImage && newImage == image && !(flags & kSharedImage)) {
         // Its own picture handed back: dropping it first would leave the
         // sprite showing freed memory, so it simply stays owned.
         UpdateAutoTransparency();
         ApplyImageDefaults();
+        if (updateShape && (shapeKind == kShapeCircle || shapeKind == kShapePolygon)) SetShape(shapeKind);
         return;
     }
     cImageTexture* const previous = (flags & kSharedImage) ? image : nullptr;
@@ -96,11 +96,11 @@ void cSprite2D::SwitchImage(cImageTexture* newImage, bool updateShape)
     ReleaseImageUser(previous);
     UpdateAutoTransparency();
     ApplyImageDefaults();
+    if (updateShape && (shapeKind == kShapeCircle || shapeKind == kShapePolygon)) SetShape(shapeKind);
 }
 
 void cSprite2D::SetImageFromFile(const Utf8String& fileName, bool updateShape)
 {
-    (void)updateShape;  // the sprite has no physics shape to rebuild
     cImageTexture* const previous = (flags & kSharedImage) ? image : nullptr;
     DropOwnedImage();
     imageID = 0;
@@ -110,6 +110,7 @@ void cSprite2D::SetImageFromFile(const Utf8String& fileName, bool updateShape)
     UpdateAutoTransparency();
     ApplyImageDefaults();
     flags |= kTextureChanged;
+    if (updateShape && (shapeKind == kShapeCircle || shapeKind == kShapePolygon)) SetShape(shapeKind);
 }
 
 void cSprite2D::SetAdditionalImage(cImageTexture* stageImage, int stage)

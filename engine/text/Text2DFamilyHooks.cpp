@@ -3,12 +3,16 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
 #include "engine/text/EditBoxWidget.h"
+#include "engine/text/ParticleEmitter2D.h"
 
 namespace Text2DFamilyHooks {
 
 void DeleteAllParticleEmitters2D()
 {
-    EngineCommands::particles2DRegistry.ClearAll();
+    IdRegistry<cParticleEmitter2D>& emitters = EngineCommands::particles2DRegistry;
+    for (cParticleEmitter2D* emitter = emitters.GetFirst(); emitter; emitter = emitters.GetNext())
+        delete emitters.RemoveItem(emitter->GetID());
+    emitters.ClearAll();
 }
 
 void DeleteAllEditBoxes()

@@ -2,12 +2,16 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
+#include "engine/text/ParticleEmitter2D.h"
 #include "engine/text/TextBlock.h"
 
 namespace TextFrameHooks {
 
-void UpdateParticleEmitters2D(float)
+void UpdateParticleEmitters2D(float seconds)
 {
+    IdRegistry<cParticleEmitter2D>& emitters = EngineCommands::particles2DRegistry;
+    for (cParticleEmitter2D* emitter = emitters.GetFirst(); emitter; emitter = emitters.GetNext())
+        emitter->Update(seconds);
 }
 
 void UpdateTexts(float seconds)

@@ -1416,6 +1416,73 @@ public:
     /// (engine/sprites/SpriteMgrEx.h); its counters feed the statistics.
     static class cSpriteMgrEx spriteManager;
 
+    // ---- edit boxes: commands ----
+    // Edit boxes by ID (engine/text/EditBoxCommands.cpp). A command on a
+    // missing box reports "Edit box <ID> does not exist" and does nothing; a
+    // getter then returns 0. Integer flags are on above 0, except password
+    // and the option flag, which are on only for 1. IDs must be above 0.
+    static void CreateEditBox(std::uint32_t editBoxID);
+    /// The new ID, or 0 when none was made.
+    static std::uint32_t CreateEditBox();
+    /// Silent for an ID that names no box.
+    static void DeleteEditBox(std::uint32_t editBoxID);
+    static int GetEditBoxExists(std::uint32_t editBoxID);
+    /// The first box in registry order that has the focus; 0 when none.
+    static std::uint32_t GetCurrentEditBox();
+    static void SetEditBoxFocus(std::uint32_t editBoxID, int focus);
+    static int GetEditBoxHasFocus(std::uint32_t editBoxID);
+    static void SetEditBoxPosition(std::uint32_t editBoxID, float x, float y);
+    static void SetEditBoxSize(std::uint32_t editBoxID, float width, float height);
+    static void SetEditBoxDepth(std::uint32_t editBoxID, int depth);
+    static void SetEditBoxBorderSize(std::uint32_t editBoxID, float size);
+    static void SetEditBoxBorderColor(std::uint32_t editBoxID, std::uint32_t red, std::uint32_t green,
+                                      std::uint32_t blue, std::uint32_t alpha);
+    static void SetEditBoxBackgroundColor(std::uint32_t editBoxID, std::uint32_t red, std::uint32_t green,
+                                          std::uint32_t blue, std::uint32_t alpha);
+    static void SetEditBoxText(std::uint32_t editBoxID, const char* text);
+    static void SetEditBoxTextColor(std::uint32_t editBoxID, std::uint32_t red, std::uint32_t green,
+                                    std::uint32_t blue);
+    static void SetEditBoxCursorColor(std::uint32_t editBoxID, std::uint32_t red, std::uint32_t green,
+                                      std::uint32_t blue);
+    /// Image 0: the default font image of edit boxes.
+    static void SetEditBoxFontImage(std::uint32_t editBoxID, std::uint32_t imageID);
+    static void SetEditBoxExtendedFontImage(std::uint32_t editBoxID, std::uint32_t imageID);
+    /// Font 0: the built-in TrueType font.
+    static void SetEditBoxFont(std::uint32_t editBoxID, std::uint32_t fontID);
+    static void SetEditBoxTextSize(std::uint32_t editBoxID, float size);
+    static void SetEditBoxCursorPosition(std::uint32_t editBoxID, int position);
+    /// An inactive box is drawn but takes no input and shows no cursor.
+    static void SetEditBoxActive(std::uint32_t editBoxID, int active);
+    /// An invisible box is not drawn and takes no input.
+    static void SetEditBoxVisible(std::uint32_t editBoxID, int visible);
+    /// An image ID that names no image removes the image, silently.
+    static void SetEditBoxBorderImage(std::uint32_t editBoxID, std::uint32_t imageID);
+    static void SetEditBoxBackgroundImage(std::uint32_t editBoxID, std::uint32_t imageID);
+    static void SetEditBoxCursorBlinkTime(std::uint32_t editBoxID, float seconds);
+    static void SetEditBoxCursorWidth(std::uint32_t editBoxID, float width);
+    static void SetEditBoxMaxChars(std::uint32_t editBoxID, int count);
+    static void SetEditBoxMaxLines(std::uint32_t editBoxID, int count);
+    static void SetEditBoxMultiLine(std::uint32_t editBoxID, int multi);
+    /// All four 0 removes the scissor.
+    static void SetEditBoxScissor(std::uint32_t editBoxID, float x1, float y1, float x2, float y2);
+    static void SetEditBoxIsPassword(std::uint32_t editBoxID, int mode);
+    static void SetEditBoxOptionFlag(std::uint32_t editBoxID, int mode);
+    /// 1 wraps to new lines; any other value scrolls the one line.
+    static void SetEditBoxWrapMode(std::uint32_t editBoxID, int mode);
+    static void FixEditBoxToScreen(std::uint32_t editBoxID, int fix);
+    /// A new array the caller frees (empty for a missing box).
+    static char* GetEditBoxText(std::uint32_t editBoxID);
+    static float GetEditBoxX(std::uint32_t editBoxID);
+    static float GetEditBoxY(std::uint32_t editBoxID);
+    static float GetEditBoxWidth(std::uint32_t editBoxID);
+    static float GetEditBoxHeight(std::uint32_t editBoxID);
+    /// 1 while the box has lost the focus since the last input step.
+    static int GetEditBoxChanged(std::uint32_t editBoxID);
+    static int GetEditBoxActive(std::uint32_t editBoxID);
+    static int GetEditBoxVisible(std::uint32_t editBoxID);
+    static int GetEditBoxLines(std::uint32_t editBoxID);
+    static int GetEditBoxCursorPosition(std::uint32_t editBoxID);
+
     // ---- particles: commands ----
     // 2D particle emitters by ID (engine/text/ParticleCommands*.cpp). Every
     // command but the creations, DeleteParticles and GetParticlesExists

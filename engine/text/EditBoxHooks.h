@@ -1,7 +1,6 @@
 #pragma once
 // What the host's press routing and the frame step ask of the edit boxes.
-// Boxes are named by their IDs. Until the edit box family is built no box
-// exists: nothing is hit and none has the focus.
+// Boxes are named by their IDs; 0 names no box.
 
 namespace EditBoxHooks {
 

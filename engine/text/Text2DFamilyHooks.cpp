@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/core/IdRegistry.h"
+#include "engine/text/EditBoxWidget.h"
 #include "engine/text/ParticleEmitter2D.h"
 
 namespace Text2DFamilyHooks {
@@ -16,7 +17,10 @@ void DeleteAllParticleEmitters2D()
 
 void DeleteAllEditBoxes()
 {
-    EngineCommands::editBoxRegistry.ClearAll();
+    IdRegistry<cEditBoxWidget>& boxes = EngineCommands::editBoxRegistry;
+    for (cEditBoxWidget* box = boxes.GetFirst(); box; box = boxes.GetNext())
+        delete box;  // leaves the draw list and, when focused, the focus
+    boxes.ClearAll();
 }
 
 void DeleteAllSkeletons2D()

@@ -468,6 +468,9 @@ public:
     int32_t groupIndex = 0;
     uint32_t categoryBits = 1;
     uint32_t collideBits = 0xFFFF;
+    /// Keeps one point of a polygon given point by point; hands over the
+    /// whole list when the last point (index count - 1) arrives, else null.
+    std::unique_ptr<float[]> TakePolygonPoint(uint32_t count, uint32_t index, float px, float py);
     std::unique_ptr<float[]> polygonPoints;  // x, y pairs
     uint32_t polygonPointCapacity = 0;
     class b2Contact* physicsContact = nullptr;

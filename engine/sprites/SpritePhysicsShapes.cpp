@@ -181,13 +181,13 @@ void cSprite2D::SetShapePolygon(uint32_t count, const float* points)
     UpdateBoundingRadius();
 }
 
-void cSprite2D::SetShapePolygonPoint(uint32_t count, uint32_t index, float px, float py)
+std::unique_ptr<float[]> cSprite2D::TakePolygonPoint(uint32_t count, uint32_t index, float px, float py)
 {
     if (count > uint32_t(kMaxPolygonPoints)) {
         Utf8String message;
         message.Format("Could not add polygon point, polygon shapes have a maximum of %d points", kMaxPolygonPoints);
         EngineCommands::ReportError(message);
-        return;
+        return nullptr;
     }
     if (polygonPointCapacity < count) {
         polygonPoints = std::make_unique<float[]>(size_t(count) * 2);
@@ -196,15 +196,20 @@ void cSprite2D::SetShapePolygonPoint(uint32_t count, uint32_t index, float px, f
     if (index >= count) {
         EngineCommands::ReportError(Utf8String(
             "Could not add point to polygon shape, index must be less than the number of points. index starts at 0."));
-        return;
+        return nullptr;
     }
     polygonPoints[index * 2] = px;
     polygonPoints[index * 2 + 1] = py;
-    if (index == count - 1) {
-        std::unique_ptr<float[]> points = std::move(polygonPoints);
-        polygonPointCapacity = 0;
+    if (index != count - 1)
+        return nullptr;
+    polygonPointCapacity = 0;
+    return std::move(polygonPoints);
+}
+
+void cSprite2D::SetShapePolygonPoint(uint32_t count, uint32_t index, float px, float py)
+{
+    if (std::unique_ptr<float[]> points = TakePolygonPoint(count, index, px, py))
         SetShapePolygon(count, points.get());
-    }
 }
 
 // ---- additional shapes ----
@@ -264,28 +269,8 @@ void cSprite2D::AddShapePolygon(uint32_t count, const float* points)
 
 void cSprite2D::AddShapePolygonPoint(uint32_t count, uint32_t index, float px, float py)
 {
-    if (count > uint32_t(kMaxPolygonPoints)) {
-        Utf8String message;
-        message.Format("Could not add polygon point, polygon shapes have a maximum of %d points", kMaxPolygonPoints);
-        EngineCommands::ReportError(message);
-        return;
-    }
-    if (polygonPointCapacity < count) {
-        polygonPoints = std::make_unique<float[]>(size_t(count) * 2);
-        polygonPointCapacity = count;
-    }
-    if (index >= count) {
-        EngineCommands::ReportError(Utf8String(
-            "Could not add point to polygon shape, index must be less than the number of points. index starts at 0."));
-        return;
-    }
-    polygonPoints[index * 2] = px;
-    polygonPoints[index * 2 + 1] = py;
-    if (index == count - 1) {
-        std::unique_ptr<float[]> points = std::move(polygonPoints);
-        polygonPointCapacity = 0;
+    if (std::unique_ptr<float[]> points = TakePolygonPoint(count, index, px, py))
         AddShapePolygon(count, points.get());
-    }
 }
 
 void cSprite2D::ClearAdditionalShapes()

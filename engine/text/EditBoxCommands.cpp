@@ -38,6 +38,25 @@ Result ReadBox(uint32_t editBoxID, Read&& read)
     return box ? Result(read(*box)) : Result{};
 }
 
+// A font image of a box: image 0 goes back to the default; a missing image
+// is reported after the box was found.
+void SetBoxFontImage(uint32_t editBoxID, uint32_t imageID, const char* missingImage,
+                     void (cEditBoxWidget::*set)(cImageTexture*))
+{
+    cEditBoxWidget* box = FindBox(editBoxID);
+    if (!box)
+        return;
+    cImageTexture* image = nullptr;
+    if (imageID != 0) {
+        image = E::FindImageByID(imageID);
+        if (!image) {
+            ReportSigned(missingImage, imageID, " does not exist");
+            return;
+        }
+    }
+    (box->*set)(image);
+}
+
 void MakeBox(uint32_t editBoxID)
 {
     cEditBoxWidget* box = new cEditBoxWidget();
@@ -164,34 +183,13 @@ void EngineCommands::SetEditBoxCursorColor(std::uint32_t editBoxID, std::uint32_
 
 void EngineCommands::SetEditBoxFontImage(std::uint32_t editBoxID, std::uint32_t imageID)
 {
-    cEditBoxWidget* box = FindBox(editBoxID);
-    if (!box)
-        return;
-    cImageTexture* image = nullptr;
-    if (imageID != 0) {
-        image = FindImageByID(imageID);
-        if (!image) {
-            ReportSigned("Failed to set edit box font - Image ", imageID, " does not exist");
-            return;
-        }
-    }
-    box->SetFontImage(image);
+    SetBoxFontImage(editBoxID, imageID, "Failed to set edit box font - Image ", &cEditBoxWidget::SetFontImage);
 }
 
 void EngineCommands::SetEditBoxExtendedFontImage(std::uint32_t editBoxID, std::uint32_t imageID)
 {
-    cEditBoxWidget* box = FindBox(editBoxID);
-    if (!box)
-        return;
-    cImageTexture* image = nullptr;
-    if (imageID != 0) {
-        image = FindImageByID(imageID);
-        if (!image) {
-            ReportSigned("Failed to set edit box extended font - Image ", imageID, " does not exist");
-            return;
-        }
-    }
-    box->SetExtendedFontImage(image);
+    SetBoxFontImage(editBoxID, imageID, "Failed to set edit box extended font - Image ",
+                    &cEditBoxWidget::SetExtendedFontImage);
 }
 
 void EngineCommands::SetEditBoxFont(std::uint32_t editBoxID, std::uint32_t fontID)

@@ -20,6 +20,13 @@ Rgba PixelReadback::at(int x, int y) const
     return {p[0], p[1], p[2], p[3]};
 }
 
+Rgba PixelReadback::colourAt(int x, int y) const
+{
+    Rgba colour = at(x, y);
+    colour.a = 255;
+    return colour;
+}
+
 bool Near(Rgba a, Rgba b, int tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -55,34 +55,20 @@ protected:
         pixels_ = std::make_unique<zntest::PixelReadback>(kWidth, kHeight);
     }
 
-    Rgba At(int x, int y) const
-    {
-        Rgba got = pixels_->at(x, y);
-        got.a = 255;
-        return got;
-    }
+    Rgba At(int x, int y) const { return pixels_->colourAt(x, y); }
 
     bool Is(int x, int y, Rgba expected) const { return zntest::Near(At(x, y), expected, 3); }
 
     // Dark pixels (the text's ink) in [x1, x2) x [y1, y2).
     int Ink(int x1, int y1, int x2, int y2) const
     {
-        int count = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                if (At(x, y).r < 100 && At(x, y).g < 100 && At(x, y).b < 100)
-                    ++count;
-        return count;
+        return pixels_->count(x1, y1, x2, y2, [](Rgba c) { return c.r < 100 && c.g < 100 && c.b < 100; });
     }
 
     // Cursor-blue pixels in a row between two columns.
     int CursorPixels(int x1, int x2, int y) const
     {
-        int count = 0;
-        for (int x = x1; x < x2; ++x)
-            if (Is(x, y, kCursorBlue))
-                ++count;
-        return count;
+        return pixels_->count(x1, y, x2, y + 1, [](Rgba c) { return zntest::Near(c, kCursorBlue, 3); });
     }
 
     std::unique_ptr<zntest::PixelReadback> pixels_;

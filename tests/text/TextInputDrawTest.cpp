@@ -50,24 +50,14 @@ protected:
         pixels_ = std::make_unique<zntest::PixelReadback>(kWidth, kHeight);
     }
 
-    Rgba At(int x, int y) const
-    {
-        Rgba got = pixels_->at(x, y);
-        got.a = 255;
-        return got;
-    }
+    Rgba At(int x, int y) const { return pixels_->colourAt(x, y); }
 
     bool Is(int x, int y, Rgba expected) const { return zntest::Near(At(x, y), expected, 3); }
 
     // Pixels inside the rectangle that are dark enough to be ink.
     int InkPixels(int x1, int y1, int x2, int y2) const
     {
-        int count = 0;
-        for (int y = y1; y < y2; ++y)
-            for (int x = x1; x < x2; ++x)
-                if (At(x, y).r < 100 && At(x, y).b < 100)
-                    ++count;
-        return count;
+        return pixels_->count(x1, y1, x2, y2, [](Rgba c) { return c.r < 100 && c.b < 100; });
     }
 
     // The column of the cursor sprite as the drawing placed it.

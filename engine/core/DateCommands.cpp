@@ -1,6 +1,6 @@
 #include "engine/core/EngineCommands.h"
 
-#include "engine/core/Calendar.h"
+#include "engine/base/Calendar.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "engine/core/DeviceId.h"
 
-#include "engine/core/HexDigits.h"
-#include "engine/core/SHA1.h"
+#include "engine/base/HexDigits.h"
+#include "engine/base/SHA1.h"
 #include "engine/platform/VolumeSerial.h"
 
 void DeviceIdFromSerial(uint32_t serial, char out[kDeviceIdLength + 1])

@@ -51,7 +51,7 @@ public:
     static std::uint32_t MersenneRandom();
     static std::int32_t MersenneRandomRange(std::int32_t a, std::int32_t b);
 
-    // Sort keys (RadixSortPairs and FlipSignBit: engine/core/RadixSort.h).
+    // Sort keys (RadixSortPairs and FlipSignBit: engine/base/RadixSort.h).
     static std::int32_t UnflipSignBit(std::uint32_t key);
     static std::uint32_t FloatToSortKey(std::uint32_t floatBits);
     static std::uint32_t SortKeyToFloat(std::uint32_t key);
@@ -278,7 +278,7 @@ public:
     // ---- core: ID registries ----
     // One registry per object family, created before the engine starts.
     // Each owns its nodes, never its items: whoever removes an item deletes
-    // it. Include engine/core/IdRegistry.h to use them.
+    // it. Include engine/base/IdRegistry.h to use them.
     static IdRegistry<class PathCaseEntry> pathCaseTable;           // text keys
     static IdRegistry<class cImageTexture> imageRegistry;
     static IdRegistry<class cSprite2D> spriteRegistry;
@@ -1417,7 +1417,7 @@ public:
     static class cSpriteMgrEx spriteManager;
 
     // ---- edit boxes: commands ----
-    // Edit boxes by ID (engine/text/EditBoxCommands.cpp). A command on a
+    // Edit boxes by ID (engine/editbox/EditBoxCommands.cpp). A command on a
     // missing box reports "Edit box <ID> does not exist" and does nothing; a
     // getter then returns 0. Integer flags are on above 0, except password
     // and the option flag, which are on only for 1. IDs must be above 0.
@@ -1484,7 +1484,7 @@ public:
     static int GetEditBoxCursorPosition(std::uint32_t editBoxID);
 
     // ---- particles: commands ----
-    // 2D particle emitters by ID (engine/text/ParticleCommands*.cpp). Every
+    // 2D particle emitters by ID (engine/particles/ParticleCommands*.cpp). Every
     // command but the creations, DeleteParticles and GetParticlesExists
     // reports a missing emitter; float values that are not finite numbers
     // are refused with a report.

@@ -2,9 +2,9 @@
 // engine/core/EngineState.h).
 #include "engine/core/EngineState.h"
 
+#include "engine/base/Mat4.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
-#include "engine/scene3d/Mat4.h"
 
 // ---- frame, print text, splash ----
 float EngineCommands::frameTime = EngineState::kStartFrameTime;

@@ -1,6 +1,6 @@
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/core/ErrorReporter.h"
-#include "engine/core/Utf8String.h"
 
 void EngineCommands::ReportError(const Utf8String& message)
 {

@@ -4,8 +4,8 @@
 #include <exception>
 #include <mutex>
 
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8String.h"
+#include "engine/base/ReturnedText.h"
+#include "engine/base/Utf8String.h"
 #include "engine/platform/DebugOutput.h"
 #include "engine/platform/MessageBoxProvider.h"
 

@@ -14,7 +14,7 @@
 // main thread) until DesignateHostThread names another; the engine's
 // start-up calls it on the thread that starts the engine. Engine code whose
 // callbacks run inside a C library's frames wraps their bodies in an
-// ErrorBoundary (engine/core/ErrorBoundary.h), so that the stop never
+// ErrorBoundary (engine/base/ErrorBoundary.h), so that the stop never
 // crosses those frames.
 
 #include <thread>

@@ -1,12 +1,12 @@
 #include "engine/core/EngineCommands.h"
 
+#include "engine/base/HexDigits.h"
+#include "engine/base/SHA1.h"
+#include "engine/base/Sha256.h"
+#include "engine/base/Sha512.h"
+#include "engine/base/UrlCoding.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/DeviceId.h"
-#include "engine/core/HexDigits.h"
-#include "engine/core/SHA1.h"
-#include "engine/core/Sha256.h"
-#include "engine/core/Sha512.h"
-#include "engine/core/UrlCoding.h"
-#include "engine/core/Utf8String.h"
 
 namespace {
 

@@ -1,17 +1,11 @@
 #pragma once
-// The engine's JSON reader: a small recursive-descent parser that builds a
-// JSONElement tree and reports the first syntax error through the engine's
-// error function. It accepts a superset of JSON (trailing commas, text
-// between a value and the next separator) and keeps "\u" escapes as text.
+// The engine's JSON reader: the JSON parser with its syntax errors reported
+// through the engine's error function, for text in memory and for files
+// opened under the engine's path rules.
 
 #include <cstddef>
 
-class JSONElement;
-
-/// Deepest nesting of arrays and objects the reader accepts; the root is
-/// level 1. Deeper documents are refused as a syntax error, so the recursion
-/// (and the recursive delete of the tree) stays within the stack.
-constexpr int kJSONMaxDepth = 1000;
+#include "engine/base/JSONParser.h"
 
 /// Parses NUL-terminated text. Returns the root (a JSONObject or JSONArray)
 /// that the caller deletes, or null after an error report.

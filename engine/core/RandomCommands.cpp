@@ -1,5 +1,5 @@
+#include "engine/base/EngineRandom.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/EngineRandom.h"
 
 void EngineCommands::SetRandomSeed(std::uint32_t seed)
 {

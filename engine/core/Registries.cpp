@@ -1,7 +1,7 @@
 // The engine's process-wide registries, one per object family. Bucket counts
 // size each table for its family's usual population; tables never rehash.
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 
 IdRegistry<PathCaseEntry> EngineCommands::pathCaseTable{256};
 IdRegistry<cImageTexture> EngineCommands::imageRegistry{512};

@@ -1,9 +1,9 @@
 #include "engine/core/EngineCommands.h"
 
-#include "engine/core/Base64.h"
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8Codec.h"
-#include "engine/core/Utf8String.h"
+#include "engine/base/Base64.h"
+#include "engine/base/ReturnedText.h"
+#include "engine/base/Utf8Codec.h"
+#include "engine/base/Utf8String.h"
 
 #include <climits>
 #include <cstdio>

@@ -2,9 +2,9 @@
 // the dynamic bodies (engine/physics2d/PointForces.cpp).
 #include <cmath>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/physics2d/PhysicsForce2D.h"
 
 std::uint32_t EngineCommands::CreatePhysicsForce(float x, float y, float power, float limit, float range, int fade)

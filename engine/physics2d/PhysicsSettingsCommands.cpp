@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // world destroys joints with their body.
 #include <box2d/box2d.h>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/physics2d/PhysicsWalls.h"
 
 namespace {

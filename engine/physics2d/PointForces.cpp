@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/physics2d/PhysicsForce2D.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Opening the image-capture screen: a live preview of the first camera,
 // shown by the camera family over the engine's window.
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/ImageChooserHooks.h"
 
 bool EngineCommands::PlatformShowCameraPreview()

@@ -2,9 +2,9 @@
 // dialog; the dialog itself and the copy into the write folder belong to
 // PlatformChooseFile.
 
+#include "engine/base/ReturnedText.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8String.h"
 
 char* EngineCommands::ChooseRawFile(const char* filter, int mode)
 {

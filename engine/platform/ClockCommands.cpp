@@ -1,7 +1,7 @@
 // The clock as Unix time and as local date and time texts.
 
+#include "engine/base/ReturnedText.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ReturnedText.h"
 #include "engine/platform/WallClock.h"
 
 std::int32_t EngineCommands::GetUnixTime()

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 
 bool DesktopPaths::ResolveReadPath(std::string& path)
 {

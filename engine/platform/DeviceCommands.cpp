@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/OsServices.h"
 #include "engine/platform/ProcessorCount.h"
 

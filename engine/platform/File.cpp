@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/PathRules.h"
 #include "engine/platform/PlatformReport.h"
 #include "engine/platform/PlatformText.h"

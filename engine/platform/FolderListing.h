@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class cFolderListEntry {
 public:

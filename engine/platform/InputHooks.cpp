@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/TextInputHooks.h"
 #include "engine/platform/VirtualControlHooks.h"
 

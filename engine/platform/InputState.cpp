@@ -1,7 +1,7 @@
 // The process-wide input state and its start values.
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/JoystickDevice.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PlatformStartHooks.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/FolderListing.h"
 #include "engine/platform/PlatformReport.h"
 #include "engine/platform/PlatformText.h"

@@ -1,7 +1,7 @@
 // Mouse 0's getters, the pointer getters and the system cursor.
 
 #include "engine/core/EngineCommands.h"
-#include "engine/core/HostPointer.h"
+#include "engine/platform/HostPointer.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PointerSystem.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // One mouse's input state: its position in virtual units, its wheel and its
-// button bits. The host's mouse events write it (engine/core/
+// button bits. The host's mouse events write it (engine/runtime/
 // HostMouseEvents.cpp) and the raw mouse commands read it; the end-of-frame
 // step copies the current buttons and wheel into their last-frame twins so
 // that presses and releases can be told apart from held buttons.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/MusicPlaylist.h"
+#include "engine/platform/MusicPlaylist.h"
 
 class cMusicBank;
 

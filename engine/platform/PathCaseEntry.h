@@ -3,7 +3,7 @@
 // a full path spelled in lower case, keyed by that text, and the path as it
 // is spelled on disk.
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class PathCaseEntry {
 public:

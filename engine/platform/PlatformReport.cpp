@@ -1,7 +1,7 @@
 #include "engine/platform/PlatformReport.h"
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 
 void PlatformError(std::string_view message)
 {

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/core/ReturnedText.h"
+#include "engine/base/ReturnedText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/GlContextSystem.h"
 #include "engine/platform/GlLayerLink.h"
 #include "engine/platform/MonotonicClock.h"

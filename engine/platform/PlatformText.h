@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 // A new NUL-terminated copy of the text; never null.
 char* NewText(std::string_view text);

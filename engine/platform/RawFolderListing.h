@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class cRawFolderListing {
 public:

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/PlatformText.h"
 #include "engine/platform/linux/FontConfigLookup.h"
 #include "engine/platform/linux/PosixFiles.h"

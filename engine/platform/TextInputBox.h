@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 /// One frame of the input tables as the box reads them. Key codes are the
 /// engine's virtual key codes (0-255).

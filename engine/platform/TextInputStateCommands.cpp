@@ -2,9 +2,9 @@
 // it, and what a script reads of it. The box edits the text each frame
 // (engine/platform/TextInputBox.h).
 
+#include "engine/base/ReturnedText.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/TextInputHooks.h"
 
 namespace {

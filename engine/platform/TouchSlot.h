@@ -1,6 +1,6 @@
 #pragma once
 // One of the ten touch slots: a finger from its press to the end-of-frame
-// step after its release. The host's touch events (engine/core/
+// step after its release. The host's touch events (engine/runtime/
 // HostTouchEvents.cpp) claim and feed slots; the touch commands read them;
 // the end-of-frame step (EngineCommands::PlatformUpdateTouches) classifies
 // long presses and frees released slots.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/File.h"
 #include "engine/platform/PathRules.h"
 #include "engine/platform/PlatformReport.h"

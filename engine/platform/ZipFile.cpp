@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/File.h"
 #include "engine/platform/PathRules.h"
 #include "engine/platform/PlatformReport.h"

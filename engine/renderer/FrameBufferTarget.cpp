@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
 

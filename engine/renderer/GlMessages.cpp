@@ -1,8 +1,8 @@
 #include "engine/renderer/GlMessages.h"
 
+#include "engine/base/ErrorBoundary.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ErrorBoundary.h"
-#include "engine/core/Utf8String.h"
 
 namespace {
 

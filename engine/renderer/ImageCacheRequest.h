@@ -2,7 +2,7 @@
 // One queued pre-cache job: a picture file to be written again, scaled, into
 // the write folder by the cache thread.
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 struct ImageCacheRequest {
     /// The source as an engine name from the root of the folders ("/" and

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/ReturnedText.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/ReturnedText.h"
 #include "engine/renderer/ImageCommandIds.h"
 #include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageRegistryClear.h"

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "engine/core/DisplayView.h"
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Mat4.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
+#include "engine/renderer/DisplayView.h"
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageCommandIds.h"
 #include "engine/renderer/ImageReport.h"
@@ -15,7 +16,6 @@
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderProgram.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/Mat4.h"
 
 namespace {
 

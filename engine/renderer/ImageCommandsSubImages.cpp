@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImageCommandIds.h"
 #include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageReport.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/DecodedImage.h"
 #include "engine/renderer/ImageFileFormat.h"
 #include "engine/renderer/ImageFiles.h"

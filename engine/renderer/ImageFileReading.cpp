@@ -2,8 +2,8 @@
 #include <memory>
 #include <new>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImageReport.h"

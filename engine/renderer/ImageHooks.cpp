@@ -1,7 +1,7 @@
 #include "engine/renderer/ImageHooks.h"
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/BuiltinImages.h"
 #include "engine/renderer/ImageTexture.h"
 

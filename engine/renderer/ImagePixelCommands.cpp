@@ -7,10 +7,10 @@
 #include <memory>
 #include <utility>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/ReturnedText.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/ReturnedText.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageCommandIds.h"
 #include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageTexture.h"

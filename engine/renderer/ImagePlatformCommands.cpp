@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/ImageChooserHooks.h"
 #include "engine/renderer/ImageFreeId.h"
 #include "engine/renderer/ImageTexture.h"

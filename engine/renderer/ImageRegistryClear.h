@@ -1,7 +1,7 @@
 #pragma once
 // Destroys every image of an image registry and empties it.
 
-#include "engine/core/IdRegistry.h"
+#include "engine/base/IdRegistry.h"
 
 class cImageTexture;
 

@@ -1,7 +1,7 @@
 #include "engine/renderer/ImageReport.h"
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 
 namespace {
 

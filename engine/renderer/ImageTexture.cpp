@@ -14,10 +14,10 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageDefaults.h"
+#include "engine/renderer/ImageOutline.h"
 #include "engine/renderer/ImageResizer.h"
 #include "engine/renderer/ImageTexels.h"
 #include "engine/renderer/RendererGL.h"
-#include "engine/sprites/ImageOutline.h"
 #include "engine/sprites/SpriteHooks.h"
 #include "engine/text/TextHooks.h"
 

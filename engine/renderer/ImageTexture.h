@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/renderer/AlphaMask.h"
 #include "engine/renderer/SubImageList.h"
 

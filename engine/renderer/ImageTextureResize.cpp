@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/DisplayView.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/platform/File.h"
+#include "engine/renderer/DisplayView.h"
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageCacheNames.h"
 #include "engine/renderer/ImageFiles.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/renderer/ImageOutline.h"
 #include "engine/renderer/ImageTexture.h"
-#include "engine/sprites/ImageOutline.h"
 
 namespace {
 

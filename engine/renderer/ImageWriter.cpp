@@ -1,8 +1,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageEncoder.h"
 #include "engine/renderer/ImageFiles.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 struct ShaderAttribute {
     Utf8String name;

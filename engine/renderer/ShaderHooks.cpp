@@ -1,7 +1,7 @@
 #include "engine/renderer/ShaderHooks.h"
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/platform/PlatformStartHooks.h"
 #include "engine/renderer/ShaderProgram.h"
 

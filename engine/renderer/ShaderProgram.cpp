@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "engine/base/ErrorBoundary.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ErrorBoundary.h"
 #include "engine/renderer/RendererGL.h"
 
 cShaderProgram::cShaderProgram()

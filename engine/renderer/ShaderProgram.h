@@ -14,13 +14,13 @@
 
 #include <cstdint>
 
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Mat3.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Utf8String.h"
 #include "engine/renderer/MeshShaderFeatures.h"
 #include "engine/renderer/ShaderAttribute.h"
 #include "engine/renderer/ShaderUniform.h"
-#include "engine/scene3d/Mat3.h"
-#include "engine/scene3d/Mat4.h"
 
 class cCamera;
 class cImageTexture;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 #include "engine/platform/File.h"
 
 bool ShaderSourceFile::Read(const char* name, std::string& out)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 struct ShaderUniform {
     Utf8String name;        // an array's name without the bracketed index

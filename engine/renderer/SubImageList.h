@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 #include "engine/renderer/SubImageRect.h"
 
 struct SubImageEntry {

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 namespace {
 

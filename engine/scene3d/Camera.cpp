@@ -1,7 +1,7 @@
 #include "engine/scene3d/Camera.h"
 
+#include "engine/base/AngleMath.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/scene3d/AngleMath.h"
 
 cCamera* cCamera::first_ = nullptr;
 cCamera* cCamera::current_ = nullptr;

@@ -13,9 +13,9 @@
 
 #include <cstdint>
 
-#include "engine/scene3d/Mat4.h"
-#include "engine/scene3d/Quat.h"
-#include "engine/scene3d/Vec3.h"
+#include "engine/base/Mat4.h"
+#include "engine/base/Quat.h"
+#include "engine/base/Vec3.h"
 
 class cCamera {
 public:

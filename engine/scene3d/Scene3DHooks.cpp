@@ -1,7 +1,7 @@
 #include "engine/scene3d/Scene3DHooks.h"
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 
 namespace Scene3DHooks {
 

@@ -23,7 +23,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class Bone2D;
 class b2Body;

@@ -1,7 +1,7 @@
 // Animation frames and their playback by sprite ID; frame numbers from 1.
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteCommandsShared.h"

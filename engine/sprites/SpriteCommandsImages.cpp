@@ -1,9 +1,9 @@
 // The sprite's images by ID, its texture coordinates, colour, transparency,
 // scissor and shader.
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteCommandsShared.h"

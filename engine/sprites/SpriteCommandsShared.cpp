@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteMgrEx.h"
 

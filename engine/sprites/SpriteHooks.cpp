@@ -1,8 +1,8 @@
 #include "engine/sprites/SpriteHooks.h"
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/physics2d/PhysicsForce2D.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteMgrEx.h"

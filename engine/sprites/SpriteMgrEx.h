@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/RadixSort.h"
+#include "engine/base/RadixSort.h"
 #include "engine/sprites/SpriteBatchArrays.h"
 #include "engine/sprites/SpriteDrawEntry.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/renderer/ImageOutline.h"
 #include "engine/renderer/ImageTexture.h"
-#include "engine/sprites/ImageOutline.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpritePhysicsGeometry.h"
 

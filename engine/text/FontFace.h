@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/text/FontGlyphImage.h"
 #include "engine/text/FontSizeFace.h"
 

@@ -5,9 +5,9 @@
 // report, but the strict mode's stop is held back: it must not leave a
 // destructor, and the deletion has to finish either way.
 
+#include "engine/base/ErrorBoundary.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ErrorBoundary.h"
-#include "engine/core/Utf8String.h"
 
 inline void ReportFontErrorWithoutStop(const char* text) noexcept
 {

@@ -9,8 +9,8 @@
 #include <memory>
 #include <new>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/text/FontGlyphImage.h"
 #include "engine/text/FontReport.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/IdRegistry.h"
+#include "engine/base/IdRegistry.h"
 
 class cFontFace;
 class cFontGlyphImage;

@@ -1,7 +1,7 @@
 // Lines of debug text for the print overlay: appended to the print buffer,
 // which the frame shows through the print text and empties when it presents.
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
 

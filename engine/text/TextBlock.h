@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class cFontFace;
 class cFontGlyphImage;

@@ -1,7 +1,7 @@
 #include "engine/text/TextCommandSupport.h"
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/text/TextBlock.h"
 
 namespace TextCommandSupport {

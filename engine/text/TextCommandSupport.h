@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 class cTextBlock;
 class cSpriteMgrEx;

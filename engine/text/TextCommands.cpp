@@ -1,8 +1,8 @@
 // Text creation and deletion, the default font images of all texts, and the
 // font setters of a text.
+#include "engine/base/IdRegistry.h"
+#include "engine/base/ReturnedText.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/ReturnedText.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"

@@ -1,8 +1,8 @@
 // The getters of a text and of its characters; a missing text is reported
 // and reads as 0.
+#include "engine/base/IdRegistry.h"
+#include "engine/base/ReturnedText.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/ReturnedText.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextCommandSupport.h"
 

@@ -1,7 +1,7 @@
 #include "engine/text/TextHooks.h"
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextInputPieces.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Calendar.h"
+#include "engine/base/Calendar.h"
 #include "engine/core/EngineCommands.h"
 
 #include <chrono>

@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/ErrorBoundary.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/ErrorBoundary.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/DebugOutput.h"
 
 namespace {

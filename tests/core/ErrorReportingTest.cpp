@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/core/ErrorReporter.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/DebugOutput.h"
 #include "engine/platform/MessageBoxProvider.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/SHA1.h"
+#include "engine/base/Sha256.h"
+#include "engine/base/Sha512.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/DeviceId.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/SHA1.h"
-#include "engine/core/Sha256.h"
-#include "engine/core/Sha512.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/VolumeSerial.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/JSONElement.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/JSONElement.h"
 #include "engine/core/JSONReader.h"
-#include "engine/core/Utf8String.h"
 
 #include <cmath>
 #include <memory>

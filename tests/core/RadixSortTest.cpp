@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/base/RadixSort.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/RadixSort.h"
 
 namespace {
 

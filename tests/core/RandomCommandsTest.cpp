@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <random>
 
+#include "engine/base/EngineRandom.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/EngineRandom.h"
 
 namespace {
 

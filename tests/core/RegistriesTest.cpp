@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
+#include "engine/base/RadixSort.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/RadixSort.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/base/UrlCoding.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/UrlCoding.h"
-#include "engine/core/Utf8String.h"
 
 #include <string>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/physics2d/PhysicsForce2D.h"
 #include "engine/physics2d/PhysicsWalls.h"
 #include "engine/physics2d/PhysicsWorld2D.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/DeviceLanguage.h"
 
 namespace {

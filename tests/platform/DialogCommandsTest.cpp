@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/FileDialogProvider.h"
 #include "engine/platform/ImageChooserHooks.h"
 #include "engine/platform/MessageBoxProvider.h"

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/File.h"
 #include "tests/platform/PlatformFolders.h"
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/File.h"
 #include "tests/platform/PlatformFolders.h"
 #include "tests/support/PrivateEnvironment.h"

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/JoystickDevice.h"
 #include "engine/platform/MonotonicClock.h"
 #include "engine/platform/MouseState.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Utf8String.h"
+#include "engine/base/Utf8String.h"
 
 namespace zntest {
 

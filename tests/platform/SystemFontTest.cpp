@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/platform/linux/PosixFiles.h"
 #include "tests/support/PrivateEnvironment.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImageTexture.h"
-#include "tests/core/EngineHostFixture.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/PrivateEnvironment.h"
 
 namespace zntest {

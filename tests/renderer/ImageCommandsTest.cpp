@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/GlApi.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImageTexture.h"

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
-#include "tests/core/EngineHostFixture.h"
+#include "tests/support/EngineHostFixture.h"
 
 namespace {
 

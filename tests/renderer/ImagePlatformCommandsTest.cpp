@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/platform/FileDialogProvider.h"
 #include "engine/platform/ImageChooserHooks.h"
 #include "engine/platform/PrintProvider.h"

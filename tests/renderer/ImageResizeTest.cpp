@@ -19,8 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/BuiltinImages.h"
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageCacher.h"
@@ -29,8 +29,8 @@
 #include "engine/renderer/ImageResizer.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
-#include "tests/core/EngineHostFixture.h"
 #include "tests/renderer/ReportCapture.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/Pixels.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/GlMessages.h"
 #include "engine/renderer/ImageDefaults.h"
+#include "engine/renderer/ImageOutline.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
-#include "engine/sprites/ImageOutline.h"
 #include "tests/renderer/ReportCapture.h"
 #include "tests/support/EglHost.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/QREncoder.h"

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
+#include "engine/base/Mat4.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/FrameBufferTarget.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderProgram.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/Mat4.h"
 #include "tests/renderer/ImageCommandsFixture.h"
 #include "tests/support/Pixels.h"
 

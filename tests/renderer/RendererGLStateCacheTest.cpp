@@ -7,8 +7,8 @@
 
 #include <functional>
 
+#include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/Utf8String.h"
 #include "tests/renderer/RecordingGlFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImageTexture.h"
 #include "tests/renderer/ImageCommandsFixture.h"
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/base/AngleMath.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/scene3d/AngleMath.h"
 #include "engine/scene3d/Camera.h"
-#include "tests/scene3d/VecMathTestUtil.h"
+#include "tests/base/VecMathTestUtil.h"
 
 using namespace vecmath_test;
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/core/IdRegistry.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteCommandsShared.h"
 #include "engine/sprites/SpriteMgrEx.h"
-#include "tests/core/EngineHostFixture.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/PrivateEnvironment.h"
 
 namespace zntest {

@@ -17,8 +17,8 @@
 #include "engine/renderer/ShaderProgram.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpriteMgrEx.h"
-#include "tests/core/EngineHostFixture.h"
 #include "tests/support/CountingGl.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/Pixels.h"
 
 namespace spritetest {

@@ -10,7 +10,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
-#include "tests/core/EngineHostFixture.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/Pixels.h"
 
 namespace zntest {

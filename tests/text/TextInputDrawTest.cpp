@@ -10,7 +10,7 @@
 #include "engine/sprites/Sprite2D.h"
 #include "engine/text/TextBlock.h"
 #include "engine/text/TextInputPieces.h"
-#include "tests/core/EngineHostFixture.h"
+#include "tests/support/EngineHostFixture.h"
 #include "tests/support/Pixels.h"
 
 namespace {

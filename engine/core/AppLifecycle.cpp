@@ -1,7 +1,0 @@
-#include "engine/core/AppLifecycle.h"
-
-AppLifecycle& AppLifecycle::Current()
-{
-    static AppLifecycle lifecycle;
-    return lifecycle;
-}

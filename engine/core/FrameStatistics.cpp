@@ -1,7 +1,0 @@
-#include "engine/core/FrameStatistics.h"
-
-FrameStatistics& FrameStatistics::Current()
-{
-    static FrameStatistics statistics;
-    return statistics;
-}

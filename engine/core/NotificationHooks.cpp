@@ -1,9 +1,0 @@
-#include "engine/core/NotificationHooks.h"
-
-namespace NotificationHooks {
-
-void UpdateLocalNotifications()
-{
-}
-
-} // namespace NotificationHooks

@@ -1,0 +1,7 @@
+#include "engine/runtime/AppLifecycle.h"
+
+AppLifecycle& AppLifecycle::Current()
+{
+    static AppLifecycle lifecycle;
+    return lifecycle;
+}

@@ -1,0 +1,7 @@
+#include "engine/runtime/FrameStatistics.h"
+
+FrameStatistics& FrameStatistics::Current()
+{
+    static FrameStatistics statistics;
+    return statistics;
+}

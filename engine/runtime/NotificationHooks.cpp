@@ -1,0 +1,9 @@
+#include "engine/runtime/NotificationHooks.h"
+
+namespace NotificationHooks {
+
+void UpdateLocalNotifications()
+{
+}
+
+} // namespace NotificationHooks

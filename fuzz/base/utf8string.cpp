@@ -1,0 +1,102 @@
+// Fuzzes the engine string with arbitrary bytes as text arguments: each
+// input is a script of operations, and after every one the counts, offsets
+// and cache must still describe the bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/base/Utf8String.h"
+
+namespace {
+
+class Script {
+public:
+    Script(const uint8_t* data, size_t size) : data(data), size(size) {}
+    bool Done() const { return at >= size; }
+    uint8_t Byte() { return at < size ? data[at++] : 0; }
+    int32_t Small() { return static_cast<int8_t>(Byte()); }
+    uint32_t CodePoint() { return (static_cast<uint32_t>(Byte()) << 12 | Byte() << 4 | (Byte() & 15)) % 0x110010; }
+    std::string Text()
+    {
+        const size_t length = Byte() % 48;
+        std::string text;
+        for (size_t i = 0; i < length && at < size; ++i) {
+            const char c = static_cast<char>(data[at++]);
+            text += c ? c : '\x01';
+        }
+        return text;
+    }
+
+private:
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+};
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void CheckInvariants(Utf8String& s)
+{
+    const char* text = s.TextOrEmpty();
+    Check(s.ByteLength() == static_cast<int32_t>(std::strlen(text)));
+    Check(s.IsNeverSet() || s.Capacity() >= s.ByteLength() + 1);
+    int32_t chars = 0;
+    Check(Utf8Validate(text, &chars));
+    Check(chars == s.CharCount());
+    int32_t index = 0;
+    for (int32_t i = 0; i < s.ByteLength(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (index == s.CachedCharIndex() && index != 0)
+            Check(s.CachedByteOffset() == i);
+        Check(s.ByteOffsetOfChar(index) == i);
+        ++index;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Script script(data, size);
+    Utf8String s;
+    Utf8String other;
+    for (int steps = 0; steps < 64 && !script.Done(); ++steps) {
+        switch (script.Byte() % 24) {
+        case 0: s.SetStr(script.Text().c_str()); break;
+        case 1: s.Append(script.Text().c_str()); break;
+        case 2: s.Prepend(script.Text().c_str()); break;
+        case 3: { const std::string t = script.Text(); s.AppendN(t.c_str(), script.Small()); break; }
+        case 4: { const std::string t = script.Text(); s.SetStrN(t.c_str(), script.Small()); break; }
+        case 5: s.InsertUnicodeAt(script.Small(), script.CodePoint()); break;
+        case 6: s.DeleteCharAt(script.Small()); break;
+        case 7: s.RemoveLastChars(script.Small()); break;
+        case 8: s.Format("%s|%d", script.Text().c_str(), script.Small()); break;
+        case 9: s.CharAt(script.Small()); break;
+        case 10: { const std::string a = script.Text(), b = script.Text(); s.ReplaceStr(a.c_str(), b.c_str(), script.Small()); break; }
+        case 11: s.ReplaceChar(script.CodePoint(), script.CodePoint()); break;
+        case 12: s.Strip(script.Text().c_str()); break;
+        case 13: s.Trim(script.Text().c_str()); break;
+        case 14: s.Upper(); break;
+        case 15: s.Lower(); break;
+        case 16: s.TruncAtLast(script.CodePoint()); break;
+        case 17: s.SubString(other, script.Small(), script.Small()); other.Append(s); break;
+        case 18: s.FindStr(script.Text().c_str(), script.Byte() & 1, script.Small()); break;
+        case 19: s.RevFindStr(script.Text().c_str(), script.Byte() & 1, script.Small()); break;
+        case 20: s.CountStr(script.Text().c_str(), script.Byte() & 1, script.Small()); break;
+        case 21: s.CompareCaseToN(script.Text().c_str(), script.Small()); break;
+        case 22: { Utf8String* parts = nullptr; s.Split(script.CodePoint() & 0x7F, &parts); delete[] parts; break; }
+        default: s.GetToken(script.Text().c_str(), script.Small(), other); break;
+        }
+        CheckInvariants(s);
+        CheckInvariants(other);
+    }
+    return 0;
+}

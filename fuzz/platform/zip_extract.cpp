@@ -1,0 +1,64 @@
+// Fuzzes zip extraction with arbitrary archive bytes: nothing may be written
+// outside the target folder, whatever the entry names and data.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/base/Utf8String.h"
+#include "engine/core/EngineCommands.h"
+#include "engine/platform/linux/SystemFolders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string root;
+
+void RemoveRoot()
+{
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::string pattern = (fs::temp_directory_path() / "znt-fuzz-zip-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    root = pattern;
+    std::atexit(RemoveRoot);
+    fs::create_directories(root + "/app");
+    setenv("HOME", root.c_str(), 1);
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    SystemFolders::OverrideExecutablePath(root + "/app/fuzz");
+    EngineCommands::SetErrorReportMode(0);
+    EngineCommands::PlatformCreateWritePath();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string writeFolder = EngineCommands::writePath.TextOrEmpty();
+    {
+        std::ofstream archive(writeFolder + "input.zip", std::ios::binary | std::ios::trunc);
+        archive.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    EngineCommands::ExtractZip("input.zip", "out");
+
+    const std::string target = writeFolder + "out/";
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string path = entry.path().string();
+        if (path.compare(0, target.size(), target) == 0) continue;
+        if (entry.is_directory()) continue;
+        if (path == writeFolder + "input.zip") continue;
+        std::abort();  // something was written outside the target
+    }
+    std::error_code ignored;
+    fs::remove_all(target, ignored);
+    return 0;
+}

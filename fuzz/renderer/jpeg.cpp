@@ -1,0 +1,15 @@
+// JPEG decoding of arbitrary bytes.
+#include "engine/renderer/ImageDecoder.h"
+#include "fuzz/renderer/ImageFuzzCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const ImageLimits limits = FuzzImageLimits();
+    DecodedImage image;
+    if (DecodeJPEGBytes(data, size, image, limits)) {
+        if (image.hasAlpha)
+            __builtin_trap();
+        CheckDecodedImage(image, limits);
+    }
+    return 0;
+}

@@ -21,17 +21,17 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@scripts/run-tests $(BUILD)
+	@JOBS=$(JOBS) scripts/run-tests $(BUILD)
 
 test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -G Ninja -DZNT_SANITIZE=address -DZNT_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	@scripts/run-tests $(BUILD_ASAN) -L engine
+	@JOBS=$(JOBS) scripts/run-tests $(BUILD_ASAN) -L engine
 
 test-tsan: deps
 	@cmake -S . -B $(BUILD_TSAN) -G Ninja -DZNT_SANITIZE=thread -DZNT_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_TSAN) -j $(JOBS)
-	@scripts/run-tests $(BUILD_TSAN) -L engine
+	@JOBS=$(JOBS) scripts/run-tests $(BUILD_TSAN) -L engine
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -7,7 +7,7 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build test test-asan test-tsan bench fuzz run clean
+.PHONY: all deps configure build test test-asan test-tsan bench fuzz fuzz-run run clean
 
 all: build
 
@@ -41,5 +41,11 @@ fuzz: deps
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@echo "fuzz targets in $(BUILD_FUZZ)/fuzz/"
 
+# Every fuzz target for SECONDS (default 600), all at once, then what the
+# corpora reach: executions, coverage edges and engine lines covered.
+SECONDS ?= 600
+fuzz-run: fuzz
+	@JOBS=$(JOBS) scripts/fuzz-run $(SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_FUZZ)-cov

@@ -1,6 +1,15 @@
 // Fuzzes the engine string with arbitrary bytes as text arguments: each
 // input is a script of operations, and after every one the counts, offsets
 // and cache must still describe the bytes.
+//
+// covers: engine/base/Utf8String.cpp
+// covers: engine/base/Utf8StringCase.cpp
+// covers: engine/base/Utf8StringCompare.cpp
+// covers: engine/base/Utf8StringEdit.cpp
+// covers: engine/base/Utf8StringSearch.cpp
+// covers: engine/base/Utf8StringTokens.cpp
+// covers: engine/base/Utf8TextScan.cpp
+// covers: engine/base/Utf8CheckedText.cpp
 
 #include <cstddef>
 #include <cstdint>

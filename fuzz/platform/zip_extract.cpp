@@ -1,5 +1,8 @@
 // Fuzzes zip extraction with arbitrary archive bytes: nothing may be written
 // outside the target folder, whatever the entry names and data.
+//
+// covers: engine/platform/ZipCommands.cpp
+// covers: engine/platform/ZipFile.cpp
 
 #include <cstddef>
 #include <cstdint>

@@ -38,3 +38,5 @@ void WriteBmpSeeds(const std::filesystem::path& root);
 void WriteZipSeeds(const std::filesystem::path& root);
 void WriteFontSeeds(const std::filesystem::path& root);
 void WriteTextSeeds(const std::filesystem::path& root);
+/// Wraps the picture seeds already written; runs after the image writers.
+void WriteImageLoadSeeds(const std::filesystem::path& root);

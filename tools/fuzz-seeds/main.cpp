@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         WriteZipSeeds(root);
         WriteFontSeeds(root);
         WriteTextSeeds(root);
+        WriteImageLoadSeeds(root);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz seeds: %s\n", e.what());
         return 1;

@@ -71,6 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (fs::exists(target)) {
         for (const auto& entry : fs::recursive_directory_iterator(target)) {
             if (!entry.is_regular_file()) continue;
+            // The file commands read no name holding ':' (it marks a drive
+            // or "raw:" path), though such an entry extracts: only the
+            // names they can read go round.
+            if (entry.path().string().find(':', target.size()) != std::string::npos) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             files.emplace_back(entry.path().string().substr(target.size()), std::move(bytes));

@@ -1,7 +1,6 @@
 #include "editor/project/EntityKeys.h"
 
 #include <array>
-#include <unordered_map>
 
 namespace Scenewright {
 
@@ -137,17 +136,48 @@ std::span<const EntityKey> EntityKeys()
     return kKeys;
 }
 
+namespace {
+
+// Keys are looked up once per value of a file, so the lookup is a small
+// open-addressed table over a cheap hash of the length and a few bytes.
+constexpr size_t kSlots = 512;
+
+size_t KeyHash(std::string_view name)
+{
+    const size_t size = name.size();
+    if (size == 0) {
+        return 0;
+    }
+    const auto at = [&](size_t i) { return size_t(static_cast<unsigned char>(name[i])); };
+    return size * 131 + at(0) * 31 + at(size - 1) * 7 + at(size / 2) * 17 + at(size * 2 / 3) * 3;
+}
+
+struct KeyTable {
+    std::array<const EntityKey*, kSlots> slots{};
+
+    KeyTable()
+    {
+        for (const EntityKey& key : kKeys) {
+            size_t slot = KeyHash(key.name) % kSlots;
+            while (slots[slot]) {
+                slot = (slot + 1) % kSlots;
+            }
+            slots[slot] = &key;
+        }
+    }
+};
+
+} // namespace
+
 const EntityKey* FindEntityKey(std::string_view name)
 {
-    static const std::unordered_map<std::string_view, const EntityKey*> byName = [] {
-        std::unordered_map<std::string_view, const EntityKey*> map;
-        for (const EntityKey& key : kKeys) {
-            map.emplace(key.name, &key);
+    static const KeyTable table;
+    for (size_t slot = KeyHash(name) % kSlots; table.slots[slot]; slot = (slot + 1) % kSlots) {
+        if (table.slots[slot]->name == name) {
+            return table.slots[slot];
         }
-        return map;
-    }();
-    const auto found = byName.find(name);
-    return found == byName.end() ? nullptr : found->second;
+    }
+    return nullptr;
 }
 
 } // namespace Scenewright

@@ -29,19 +29,28 @@ bool ForEachRun(const std::string& value, size_t from, RunHandler&& run)
 
 } // namespace
 
+bool IsAscii(std::string_view text)
+{
+    // Eight bytes at a time: most values are plain ASCII numbers and names.
+    size_t i = 0;
+    uint64_t high = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        high |= word;
+    }
+    for (; i < text.size(); ++i) {
+        high |= static_cast<unsigned char>(text[i]);
+    }
+    return (high & 0x8080808080808080ull) == 0;
+}
+
 void MakeValueUtf8(std::string& value, size_t from)
 {
     if (from >= value.size()) {
         return;
     }
-    bool ascii = true;
-    for (size_t i = from; i < value.size(); ++i) {
-        if (static_cast<unsigned char>(value[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) {
+    if (IsAscii(std::string_view(value).substr(from))) {
         return;
     }
     const bool valid = ForEachRun(value, from, [](const char* bytes, size_t size, bool) {

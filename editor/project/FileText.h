@@ -4,8 +4,12 @@
 // that is not valid UTF-8 is taken that way, as the engine's own string does.
 
 #include <string>
+#include <string_view>
 
 namespace Scenewright {
+
+/// True when every byte is below 0x80.
+bool IsAscii(std::string_view text);
 
 /// Makes value[from..] UTF-8: bytes that are not valid UTF-8 are taken as
 /// Windows-1252 and converted. Valid text is left as it is.

@@ -1,8 +1,14 @@
 #include "editor/project/ParseFile.h"
 
+#include "editor/project/DataTextCleaner.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -14,9 +20,10 @@ namespace Scenewright {
 
 namespace {
 
-// Zero bytes kept after the text, so that looking a few bytes ahead (for
-// "<text>" while cleaning, for "</" while reading) never leaves the buffer.
-constexpr size_t kPadding = 8;
+// Zero bytes kept after the text, so that looking ahead (for "<text>"
+// while cleaning, for "</" and in blocks of 16 while reading) never leaves
+// the buffer.
+constexpr size_t kPadding = kDataTextPadding;
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -70,17 +77,14 @@ bool cParseFile::ParseFile(const std::string& path)
         parseError = "Could not go back to the start of " + Quoted(path) + ": " + std::strerror(errno);
         return false;
     }
-    try {
-        text.assign(size_t(size) + kPadding, 0);
-    } catch (const std::bad_alloc&) {
-        text = {};
+    if (!Allocate(size_t(size))) {
         parseError = "Not enough memory to read " + Quoted(path);
         return false;
     }
-    const size_t got = std::fread(text.data(), 1, size_t(size), file.get());
+    const size_t got = std::fread(text.get(), 1, size_t(size), file.get());
     if (got != size_t(size) || std::ferror(file.get())) {
         const int error = errno;
-        text = {};
+        text.reset();
         parseError = "Could not read " + Quoted(path) + " whole";
         if (error != 0) {
             parseError += std::string(": ") + std::strerror(error);
@@ -88,7 +92,7 @@ bool cParseFile::ParseFile(const std::string& path)
         return false;
     }
     file.reset();
-    Clean(size_t(size));
+    length = CleanDataText(text.get(), size_t(size));
     ParseCleaned();
     return true;
 }
@@ -97,41 +101,13 @@ void cParseFile::ParseBytes(std::string_view bytes)
 {
     parseError.clear();
     parseWarning.clear();
-    text.assign(bytes.size() + kPadding, 0);
-    std::memcpy(text.data(), bytes.data(), bytes.size());
-    Clean(bytes.size());
-    ParseCleaned();
-}
-
-// Outside a text value the file's layout (tabs and line breaks) disappears,
-// so a value broken over lines is joined; from "<text>" to the next "</"
-// every byte is kept, so a text keeps its own tabs and line breaks. The
-// cleaned text is never longer than the raw one, so the pass works in place.
-void cParseFile::Clean(size_t rawLength)
-{
-    char* bytes = text.data();
-    size_t written = 0;
-    bool textMode = false;
-    for (size_t i = 0; i < rawLength; ++i) {
-        const char c = bytes[i];
-        if (textMode) {
-            if (c != '<' || bytes[i + 1] != '/') {
-                bytes[written++] = c;
-                continue;
-            }
-            textMode = false;
-        } else if (c == '<' && std::memcmp(bytes + i, "<text>", 6) == 0) {
-            textMode = true;
-            bytes[written++] = c;
-            continue;
-        }
-        if (c == '\0' || c == '\t' || c == '\n' || c == '\r') {
-            continue;
-        }
-        bytes[written++] = c;
+    if (!Allocate(bytes.size())) {
+        parseError = "Not enough memory to read the data";
+        return;
     }
-    length = written;
-    std::memset(bytes + written, 0, rawLength - written + kPadding);
+    std::memcpy(text.get(), bytes.data(), bytes.size());
+    length = CleanDataText(text.get(), bytes.size());
+    ParseCleaned();
 }
 
 void cParseFile::ParseCleaned()
@@ -150,8 +126,7 @@ void cParseFile::ParseCleaned()
             continue;
         }
         // Stray bytes between top-level elements (a byte-order mark, spaces).
-        const void* next = std::memchr(text.data() + position, '<', length - position);
-        position = next ? size_t(static_cast<const char*>(next) - text.data()) : length;
+        position = Find('<', position);
     }
     if (skippedTooDeep > 0) {
         parseWarning = std::to_string(skippedTooDeep) + " element(s) nested more than " +
@@ -160,7 +135,54 @@ void cParseFile::ParseCleaned()
     depth = 0;
     position = 0;
     length = 0;
-    text = {};
+    text.reset();
+}
+
+cParseFile::cParseFile(const cParseFile& other)
+    : parseError(other.parseError), parseWarning(other.parseWarning)
+{
+}
+
+cParseFile& cParseFile::operator=(const cParseFile& other)
+{
+    if (this != &other) {
+        parseError = other.parseError;
+        parseWarning = other.parseWarning;
+    }
+    return *this;
+}
+
+bool cParseFile::Allocate(size_t size)
+{
+    // Not zero-filled: every byte up to size is read or copied in, and the
+    // padding is zeroed here.
+    text.reset(new (std::nothrow) char[size + kPadding]);
+    if (!text) {
+        return false;
+    }
+    std::memset(text.get() + size, 0, kPadding);
+    return true;
+}
+
+size_t cParseFile::Find(char c, size_t from, size_t to) const
+{
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, without a library call: tags and values are
+    // short. The padding after the text makes every block readable.
+    const __m128i wanted = _mm_set1_epi8(c);
+    for (size_t i = from; i < to; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.get() + i));
+        const unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, wanted)));
+        if (hits) {
+            const size_t at = i + size_t(__builtin_ctz(hits));
+            return at < to ? at : to;
+        }
+    }
+    return to;
+#else
+    const void* found = std::memchr(text.get() + from, c, to - from);
+    return found ? size_t(static_cast<const char*>(found) - text.get()) : to;
+#endif
 }
 
 bool cParseFile::OnTag(std::string_view)
@@ -176,17 +198,16 @@ bool cParseFile::IsClosingTag() const
 std::string_view cParseFile::ConsumeTagName()
 {
     const size_t start = position;
-    const void* close = std::memchr(text.data() + start, '>', length - start);
-    const size_t end = close ? size_t(static_cast<const char*>(close) - text.data()) : length;
+    const size_t end = Find('>', start);
     position = end < length ? end + 1 : length;
     const size_t size = end - start < kMaxTagName ? end - start : kMaxTagName;
-    return std::string_view(text.data() + start, size);
+    return std::string_view(text.get() + start, size);
 }
 
 void cParseFile::ConsumeClosingTag()
 {
-    const void* close = std::memchr(text.data() + position, '>', length - position);
-    position = close ? size_t(static_cast<const char*>(close) - text.data()) + 1 : length;
+    const size_t close = Find('>', position);
+    position = close < length ? close + 1 : length;
     --depth;
 }
 
@@ -218,22 +239,34 @@ bool cParseFile::NextChild(std::string_view& tag, std::string* data)
             }
             return true;
         }
-        const char* start = text.data() + position;
-        const void* next = std::memchr(start, '<', length - position);
-        const size_t end = next ? size_t(static_cast<const char*>(next) - text.data()) : length;
+        const size_t end = Find('<', position);
         if (data) {
             // Only a text value can hold a NUL (its bytes are kept whole);
             // a NUL adds nothing to it.
             size_t from = position;
             while (from < end) {
-                const void* nul = std::memchr(text.data() + from, '\0', end - from);
-                const size_t stop = nul ? size_t(static_cast<const char*>(nul) - text.data()) : end;
-                data->append(text.data() + from, stop - from);
+                const void* nul = std::memchr(text.get() + from, '\0', end - from);
+                const size_t stop = nul ? size_t(static_cast<const char*>(nul) - text.get()) : end;
+                data->append(text.get() + from, stop - from);
                 from = stop + 1;
             }
         }
         position = end;
     }
+}
+
+std::string_view cParseFile::ReadValue(std::string& scratch)
+{
+    const size_t end = Find('<', position);
+    if (end < length && text[end + 1] == '/' && Find('\0', position, end) == end) {
+        const std::string_view value(text.get() + position, end - position);
+        position = end;
+        ConsumeClosingTag();
+        return value;
+    }
+    scratch.clear();
+    ReadText(scratch);
+    return scratch;
 }
 
 void cParseFile::ReadText(std::string& destination)
@@ -273,8 +306,7 @@ void cParseFile::SkipElement()
             }
             continue;
         }
-        const void* next = std::memchr(text.data() + position, '<', length - position);
-        position = next ? size_t(static_cast<const char*>(next) - text.data()) : length;
+        position = Find('<', position);
     }
 }
 

@@ -8,9 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Scenewright {
 
@@ -26,8 +26,10 @@ public:
     static constexpr size_t kMaxTagName = 255;
 
     cParseFile() = default;
-    cParseFile(const cParseFile&) = default;
-    cParseFile& operator=(const cParseFile&) = default;
+    /// A copy takes the messages of the last parse; text exists only
+    /// during a parse and is never shared.
+    cParseFile(const cParseFile& other);
+    cParseFile& operator=(const cParseFile& other);
     virtual ~cParseFile() = default;
 
     /// Reads the whole file, cleans it and hands every top-level element to
@@ -85,6 +87,12 @@ protected:
     /// to OnTag and are left out of it), then consumes the closing tag.
     void ReadText(std::string& destination);
 
+    /// The element's character data, then consumes the closing tag: a view
+    /// into the text when the data is plain (no nested tag, no NUL), as
+    /// values almost always are; otherwise ReadText into scratch, which is
+    /// returned. The view lasts until the parse ends.
+    std::string_view ReadValue(std::string& scratch);
+
     /// Skips the element's content and closing tag; nested tags are still
     /// offered to OnTag.
     void SkipElement();
@@ -99,11 +107,15 @@ private:
     /// '>' and consumes that '>'.
     std::string_view ConsumeTagName();
     void ConsumeClosingTag();
+    /// The position of the next c in [from, to), or to.
+    size_t Find(char c, size_t from, size_t to) const;
+    size_t Find(char c, size_t from) const { return Find(c, from, length); }
+    /// Makes room for size bytes of text and the zero padding after them.
+    bool Allocate(size_t size);
     void NoteTooDeep(std::string_view tag);
-    void Clean(size_t rawLength);
     void ParseCleaned();
 
-    std::vector<char> text;   // the cleaned text, with zero padding; only during a parse
+    std::unique_ptr<char[]> text;  // the cleaned text, with zero padding; only during a parse
     size_t length = 0;        // bytes of cleaned text
     size_t position = 0;      // the one read position
     int depth = 0;            // elements whose start tag is consumed and closing tag is not

@@ -59,7 +59,21 @@ bool cProjectFile::Load(const std::string& projectFilePath)
         records.clear();
         return false;
     }
-    loadWarning = missing ? std::string() : GetParseWarning();
+    FinishLoad(missing ? std::string() : GetParseWarning());
+    return true;
+}
+
+void cProjectFile::LoadBytes(const std::string& projectFilePath, std::string_view dataBytes)
+{
+    Reset();
+    SetProjectFilePath(projectFilePath);
+    ParseBytes(dataBytes);
+    FinishLoad(GetParseWarning());
+}
+
+void cProjectFile::FinishLoad(const std::string& warning)
+{
+    loadWarning = warning;
     loaded = true;
     if (ProjectSettings::width == 0.0f || ProjectSettings::height == 0.0f) {
         ProjectSettings::width = 640.0f;
@@ -68,7 +82,6 @@ bool cProjectFile::Load(const std::string& projectFilePath)
     ProjectSettings::baseWidth = ProjectSettings::width;
     ProjectSettings::baseHeight = ProjectSettings::height;
     ProjectSettings::orientation = ProjectSettings::height > ProjectSettings::width ? "Portrait" : "Landscape";
-    return true;
 }
 
 std::string cProjectFile::GetMediaFolder() const

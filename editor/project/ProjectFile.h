@@ -22,6 +22,9 @@ public:
     /// cannot be read whole; the project then does not count as loaded, so
     /// nothing is saved over a file that was never read.
     bool Load(const std::string& projectFilePath) override;
+    /// The same with the data file's bytes already in memory (a template,
+    /// a file received some other way).
+    void LoadBytes(const std::string& projectFilePath, std::string_view dataBytes);
     /// Deletes every record; empties the folder, the name and the loaded flag.
     void Reset();
 
@@ -52,6 +55,9 @@ protected:
     bool OnSettingValue(std::string_view key) override;
 
 private:
+    /// What every load ends with: the base resolution and orientation.
+    void FinishLoad(const std::string& warning);
+
     std::string projectFolder;
     std::string projectName;
     bool loaded = false;

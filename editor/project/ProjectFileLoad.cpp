@@ -58,22 +58,19 @@ bool cProjectFileLoad::ReadEntityValue(std::string_view key, ProjectEntityRecord
     if (!entityKey) {
         return false;
     }
-    std::string value;
+    std::string scratch;
     switch (entityKey->kind) {
     case EntityKeyKind::Text: {
         std::string& field = record.*(entityKey->text);
-        field.clear();
-        ReadText(field);
+        field.assign(ReadValue(scratch));
         MakeValueUtf8(field);
         break;
     }
     case EntityKeyKind::Integer:
-        ReadText(value);
-        record.*(entityKey->integer) = ParseInteger(value);
+        record.*(entityKey->integer) = ParseInteger(ReadValue(scratch));
         break;
     case EntityKeyKind::Real:
-        ReadText(value);
-        record.*(entityKey->real) = ParseReal(value);
+        record.*(entityKey->real) = ParseReal(ReadValue(scratch));
         break;
     case EntityKeyKind::TextLine: {
         BeginTextLine(record.text, textLines);
@@ -84,43 +81,46 @@ bool cProjectFileLoad::ReadEntityValue(std::string_view key, ProjectEntityRecord
         break;
     }
     case EntityKeyKind::Custom:
-        record.customValues.emplace_back();
-        ReadText(record.customValues.back());
+        record.customValues.emplace_back(ReadValue(scratch));
         MakeValueUtf8(record.customValues.back());
         break;
     case EntityKeyKind::AnimSet:
         record.animations.emplace_back();
-        ReadText(record.animations.back().name);
+        record.animations.back().name.assign(ReadValue(scratch));
         MakeValueUtf8(record.animations.back().name);
         break;
-    case EntityKeyKind::AnimSpeed:
-        ReadText(value);
+    case EntityKeyKind::AnimSpeed: {
+        const std::string_view value = ReadValue(scratch);
         if (!record.animations.empty()) {
             record.animations.back().speed = ParseReal(value);
         }
         break;
-    case EntityKeyKind::AnimLoop:
-        ReadText(value);
+    }
+    case EntityKeyKind::AnimLoop: {
+        const std::string_view value = ReadValue(scratch);
         if (!record.animations.empty()) {
             record.animations.back().loop = ParseInteger(value);
         }
         break;
-    case EntityKeyKind::AnimFrame:
-        ReadText(value);
+    }
+    case EntityKeyKind::AnimFrame: {
+        const std::string_view value = ReadValue(scratch);
         if (!record.animations.empty()) {
-            MakeValueUtf8(value);
-            record.animations.back().frames.push_back(std::move(value));
+            record.animations.back().frames.emplace_back(value);
+            MakeValueUtf8(record.animations.back().frames.back());
         }
         break;
-    case EntityKeyKind::AnimAtlas:
-        ReadText(value);
+    }
+    case EntityKeyKind::AnimAtlas: {
+        const std::string_view value = ReadValue(scratch);
         if (!record.animations.empty()) {
-            MakeValueUtf8(value);
-            record.animations.back().atlas = std::move(value);
+            record.animations.back().atlas.assign(value);
+            MakeValueUtf8(record.animations.back().atlas);
         }
         break;
+    }
     case EntityKeyKind::Ignored:
-        ReadText(value);
+        ReadValue(scratch);
         break;
     }
     return true;

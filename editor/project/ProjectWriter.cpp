@@ -160,14 +160,7 @@ private:
         // Values that are not UTF-8 are taken as Windows-1252, as the reader
         // takes them, so the file holds UTF-8 only.
         std::string converted;
-        bool ascii = true;
-        for (char c : value) {
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                ascii = false;
-                break;
-            }
-        }
-        if (!ascii) {
+        if (!Scenewright::IsAscii(value)) {
             converted.assign(value);
             Scenewright::MakeValueUtf8(converted);
             value = converted;

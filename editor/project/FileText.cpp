@@ -1,5 +1,6 @@
 #include "editor/project/FileText.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -51,6 +52,10 @@ void MakeValueUtf8(std::string& value, size_t from)
         return;
     }
     if (IsAscii(std::string_view(value).substr(from))) {
+        return;
+    }
+    // The engine's routines count in 32 bits; no value comes near that.
+    if (value.size() - from > size_t(INT32_MAX)) {
         return;
     }
     const bool valid = ForEachRun(value, from, [](const char* bytes, size_t size, bool) {

@@ -2,20 +2,20 @@
 
 void ProjectSettings::Reset()
 {
-    width = 1280.0f;
-    height = 720.0f;
-    baseWidth = 0.0f;
-    baseHeight = 0.0f;
+    width = 1280;
+    height = 720;
+    baseWidth = 0;
+    baseHeight = 0;
     orientation = "Portrait";
     gridVisible = false;
     gridSnap = false;
-    gridWidth = 64.0f;
-    gridHeight = 64.0f;
+    gridWidth = 64;
+    gridHeight = 64;
     gridRed = 64;
     gridGreen = 255;
     gridBlue = 255;
-    gridOriginX = 0.0f;
-    gridOriginY = 0.0f;
+    gridOriginX = 0;
+    gridOriginY = 0;
     customResolutions.clear();
     sceneColours.clear();
     sceneSizes.clear();

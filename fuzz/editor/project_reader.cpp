@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/project/CompositeValues.h"
+#include "editor/project/DataTextCleaner.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
 #include "editor/project/ProjectWriter.h"
@@ -64,6 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ProjectSettings::Reset();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    // The fast cleaning pass gives what the plain rule gives.
+    std::vector<char> fast(size + Scenewright::kDataTextPadding, '\0');
+    std::memcpy(fast.data(), data, size);
+    std::vector<char> plain = fast;
+    const size_t fastLength = Scenewright::CleanDataText(fast.data(), size);
+    const size_t plainLength = Scenewright::CleanDataTextPlain(plain.data(), size);
+    Check(fastLength == plainLength && fast == plain);
 
     cProjectFile read;
     read.LoadBytes("/fuzz/project.znte", bytes);

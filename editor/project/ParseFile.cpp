@@ -81,14 +81,14 @@ bool cParseFile::ParseFile(const std::string& path)
         parseError = "Not enough memory to read " + Quoted(path);
         return false;
     }
+    errno = 0;
     const size_t got = std::fread(text.get(), 1, size_t(size), file.get());
     if (got != size_t(size) || std::ferror(file.get())) {
+        const bool failed = std::ferror(file.get()) != 0;
         const int error = errno;
         text.reset();
-        parseError = "Could not read " + Quoted(path) + " whole";
-        if (error != 0) {
-            parseError += std::string(": ") + std::strerror(error);
-        }
+        parseError = "Could not read " + Quoted(path) + " whole: " +
+                     (failed ? std::strerror(error) : "it became shorter while being read");
         return false;
     }
     file.reset();
@@ -97,17 +97,22 @@ bool cParseFile::ParseFile(const std::string& path)
     return true;
 }
 
-void cParseFile::ParseBytes(std::string_view bytes)
+bool cParseFile::ParseBytes(std::string_view bytes)
 {
     parseError.clear();
     parseWarning.clear();
+    if (int64_t(bytes.size()) >= kMaxFileBytes) {
+        parseError = "The data is 2 GiB or larger; data of that size is not read";
+        return false;
+    }
     if (!Allocate(bytes.size())) {
         parseError = "Not enough memory to read the data";
-        return;
+        return false;
     }
     std::memcpy(text.get(), bytes.data(), bytes.size());
     length = CleanDataText(text.get(), bytes.size());
     ParseCleaned();
+    return true;
 }
 
 void cParseFile::ParseCleaned()

@@ -37,7 +37,7 @@ public:
     /// says why); nothing is parsed then.
     bool ParseFile(const std::string& path);
     /// The same for bytes already in memory.
-    void ParseBytes(std::string_view bytes);
+    bool ParseBytes(std::string_view bytes);
 
     /// Why the last ParseFile returned false; empty after a successful one.
     const std::string& GetParseError() const { return parseError; }

@@ -63,12 +63,17 @@ bool cProjectFile::Load(const std::string& projectFilePath)
     return true;
 }
 
-void cProjectFile::LoadBytes(const std::string& projectFilePath, std::string_view dataBytes)
+bool cProjectFile::LoadBytes(const std::string& projectFilePath, std::string_view dataBytes)
 {
     Reset();
     SetProjectFilePath(projectFilePath);
-    ParseBytes(dataBytes);
+    if (!ParseBytes(dataBytes)) {
+        loadError = GetParseError();
+        records.clear();
+        return false;
+    }
     FinishLoad(GetParseWarning());
+    return true;
 }
 
 void cProjectFile::FinishLoad(const std::string& warning)

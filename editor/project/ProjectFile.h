@@ -24,7 +24,7 @@ public:
     bool Load(const std::string& projectFilePath) override;
     /// The same with the data file's bytes already in memory (a template,
     /// a file received some other way).
-    void LoadBytes(const std::string& projectFilePath, std::string_view dataBytes);
+    bool LoadBytes(const std::string& projectFilePath, std::string_view dataBytes);
     /// Deletes every record; empties the folder, the name and the loaded flag.
     void Reset();
 

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(fastLength == plainLength && fast == plain);
 
     cProjectFile read;
-    read.LoadBytes("/fuzz/project.znte", bytes);
+    Check(read.LoadBytes("/fuzz/project.znte", bytes));
     Check(read.IsLoaded());
     for (const ProjectEntityRecord& record : read.GetEntityRecords()) {
         CheckRecord(record);
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ProjectSettings::Reset();
     cProjectFile reread;
-    reread.LoadBytes("/fuzz/project.znte", first);
+    Check(reread.LoadBytes("/fuzz/project.znte", first));
     Check(reread.GetLoadWarning().empty());
     Check(reread.GetEntityRecordCount() == read.GetEntityRecordCount());
     std::string notes;

@@ -26,7 +26,7 @@ test: build
 test-asan: deps
 	@cmake -S . -B $(BUILD_ASAN) -G Ninja -DZNT_SANITIZE=address -DZNT_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	@JOBS=$(JOBS) scripts/run-tests $(BUILD_ASAN) -L engine
+	@JOBS=$(JOBS) scripts/run-tests $(BUILD_ASAN) -L "^(engine|editor)$$"
 
 test-tsan: deps
 	@cmake -S . -B $(BUILD_TSAN) -G Ninja -DZNT_SANITIZE=thread -DZNT_BUILD_BENCH=OFF $(CMAKE_ARGS) >/dev/null

@@ -3,9 +3,9 @@
 // f(t) and returns begin + (end - begin) * f(t). Every curve gives the begin
 // value at t = 0 and the end value at t = 1.
 //
-// The arithmetic is single precision; powers and sines go through the
-// engine's maths commands (double precision inside, rounded back to float),
-// so results match the engine's other maths to the bit.
+// The arithmetic is single precision; powers and sines are computed in double
+// precision from float arguments and rounded back to float, as the engine's
+// maths commands (Pow, SinRad) compute them.
 
 #include <cstdint>
 

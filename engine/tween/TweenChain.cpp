@@ -12,7 +12,7 @@ TweenChain::~TweenChain()
 
 void TweenChain::AddTween(Tween* tween, void* target, int32_t charIndex, float delay)
 {
-    auto* entry = new TweenInstance(tween, target, charIndex, delay);
+    auto* entry = new TweenInstance(tween, target, charIndex, delay, this);
     entry->chainBeginTime = total_;
     total_ = total_ + tween->GetPlayLength() + delay;
     if (last_)
@@ -185,15 +185,6 @@ void TweenChain::RemoveTweenFromAll(const Tween* tween)
         return;
     for (TweenChain* chain = chains.GetFirst(); chain; chain = chains.GetNext())
         chain->RemoveTween(tween);
-}
-
-void TweenChain::RemoveTargetFromAll(const void* target)
-{
-    IdRegistry<TweenChain>& chains = EngineCommands::tweenChainRegistry;
-    if (chains.GetCount() == 0)
-        return;
-    for (TweenChain* chain = chains.GetFirst(); chain; chain = chains.GetNext())
-        chain->RemoveTarget(target);
 }
 
 void TweenChain::DeleteAll()

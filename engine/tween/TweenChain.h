@@ -61,7 +61,6 @@ public:
     static void UpdateAll(float step);
     static void OnTweenDurationChangedAll(const Tween* tween);
     static void RemoveTweenFromAll(const Tween* tween);
-    static void RemoveTargetFromAll(const void* target);
     /// Clears and deletes every chain and empties the registry.
     static void DeleteAll();
 

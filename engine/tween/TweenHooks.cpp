@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenChain.h"
 #include "engine/tween/TweenInstance.h"
-#include "engine/tween/TweenTargetUses.h"
+#include "engine/tween/TweenTargetIndex.h"
 
 namespace TweenHooks {
 
@@ -21,10 +21,13 @@ void DeleteAllTweens()
 
 void RemoveAllForTarget(const void* target)
 {
-    if (!TweenTargetUses::IsTarget(target))
+    if (!TweenTargetIndex::First(target))
         return;
     TweenInstance::RemoveAllForTarget(target);
-    TweenChain::RemoveTargetFromAll(target);
+    // What is left of the target's list are chain entries; each pass takes
+    // every entry of one chain out.
+    while (TweenInstance* entry = TweenTargetIndex::First(target))
+        entry->GetChain()->RemoveTarget(target);
 }
 
 } // namespace TweenHooks

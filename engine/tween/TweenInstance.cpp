@@ -1,19 +1,19 @@
 #include "engine/tween/TweenInstance.h"
 
 #include "engine/tween/Tween.h"
-#include "engine/tween/TweenTargetUses.h"
+#include "engine/tween/TweenTargetIndex.h"
 
 TweenInstance* TweenInstance::playing_ = nullptr;
 
-TweenInstance::TweenInstance(Tween* aTween, void* target, int32_t aCharIndex, float aDelay)
-    : tween(aTween), delay(aDelay), charIndex(aCharIndex), target_(target)
+TweenInstance::TweenInstance(Tween* aTween, void* target, int32_t aCharIndex, float aDelay, TweenChain* chain)
+    : tween(aTween), delay(aDelay), charIndex(aCharIndex), target_(target), chain_(chain)
 {
-    TweenTargetUses::Add(target_);
+    TweenTargetIndex::Add(*this);
 }
 
 TweenInstance::~TweenInstance()
 {
-    TweenTargetUses::Remove(target_);
+    TweenTargetIndex::Remove(*this);
 }
 
 void TweenInstance::Update(float step)
@@ -55,63 +55,84 @@ void TweenInstance::Play(Tween* tween, void* target, int32_t charIndex, float de
 {
     auto* record = new TweenInstance(tween, target, charIndex, delay);
     record->next = playing_;
+    if (playing_)
+        playing_->previousPlaying_ = record;
     playing_ = record;
+}
+
+void TweenInstance::Discard(TweenInstance* record)
+{
+    if (record->previousPlaying_)
+        record->previousPlaying_->next = record->next;
+    else
+        playing_ = record->next;
+    if (record->next)
+        record->next->previousPlaying_ = record->previousPlaying_;
+    delete record;
 }
 
 TweenInstance* TweenInstance::FindMatching(const Tween* tween, const void* target, int32_t charIndex)
 {
-    for (TweenInstance* record = playing_; record; record = record->next)
-        if (record->tween == tween && record->target_ == target && (charIndex < 0 || record->charIndex == charIndex))
-            return record;
-    return nullptr;
-}
-
-template <class Match>
-void TweenInstance::RemoveWhere(Match&& match)
-{
-    TweenInstance** link = &playing_;
-    while (TweenInstance* record = *link) {
-        if (match(*record)) {
-            *link = record->next;
-            delete record;
-        } else {
-            link = &record->next;
-        }
+    // A target's own list holds its playing records in the same newest-first
+    // order as the playing list, between its chain entries.
+    if (target) {
+        for (TweenInstance* r = TweenTargetIndex::First(target); r; r = r->targetNext)
+            if (!r->chain_ && r->Matches(tween, charIndex))
+                return r;
+        return nullptr;
     }
+    for (TweenInstance* r = playing_; r; r = r->next)
+        if (!r->target_ && r->Matches(tween, charIndex))
+            return r;
+    return nullptr;
 }
 
 void TweenInstance::RemoveMatching(const Tween* tween, const void* target, int32_t charIndex)
 {
-    RemoveWhere([&](const TweenInstance& r) {
-        return r.tween == tween && r.target_ == target && (charIndex < 0 || r.charIndex == charIndex);
-    });
+    TweenInstance* r = target ? TweenTargetIndex::First(target) : playing_;
+    while (r) {
+        TweenInstance* following = target ? r->targetNext : r->next;
+        if (!r->chain_ && r->target_ == target && r->Matches(tween, charIndex))
+            Discard(r);
+        r = following;
+    }
 }
 
 void TweenInstance::RemoveAllForTween(const Tween* tween)
 {
-    RemoveWhere([&](const TweenInstance& r) { return r.tween == tween; });
+    for (TweenInstance* r = playing_; r;) {
+        TweenInstance* following = r->next;
+        if (r->tween == tween)
+            Discard(r);
+        r = following;
+    }
 }
 
 void TweenInstance::RemoveAllForTarget(const void* target)
 {
-    RemoveWhere([&](const TweenInstance& r) { return r.target_ == target; });
+    if (!target)
+        return;
+    for (TweenInstance* r = TweenTargetIndex::First(target); r;) {
+        TweenInstance* following = r->targetNext;
+        if (!r->chain_)
+            Discard(r);
+        r = following;
+    }
 }
 
 void TweenInstance::DeleteAll()
 {
-    RemoveWhere([](const TweenInstance&) { return true; });
+    while (playing_)
+        Discard(playing_);
 }
 
 void TweenInstance::UpdateAll(float step)
 {
-    TweenInstance** link = &playing_;
-    while (TweenInstance* record = *link) {
-        record->Update(step);
-        if (record->IsFinished()) {
-            *link = record->next;
-            delete record;
-        } else {
-            link = &record->next;
-        }
+    for (TweenInstance* r = playing_; r;) {
+        TweenInstance* following = r->next;
+        r->Update(step);
+        if (r->IsFinished())
+            Discard(r);
+        r = following;
     }
 }

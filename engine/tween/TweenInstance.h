@@ -1,33 +1,42 @@
 #pragma once
 // A tween playing on one target, and the same record as an entry of a tween
-// chain. Playing records form one engine-wide singly linked list, newest
-// first, which owns them; chain entries belong to their chain.
+// chain. Playing records form one engine-wide list, newest first, which owns
+// them; chain entries belong to their chain.
 //
 // A record holds its tween and target directly (no lookup by ID while
-// playing); deleting the tween or the target removes the record first.
+// playing); deleting the tween or the target removes the record first. Each
+// record with a target is also listed under it (TweenTargetIndex).
 
 #include <cstdint>
 
 class Tween;
+class TweenChain;
 
 class TweenInstance {
 public:
     /// No tween, no target, character index -1, times 0.
     TweenInstance() = default;
-    /// A record of the tween on the target (null for custom tweens).
-    TweenInstance(Tween* tween, void* target, int32_t charIndex, float delay);
+    /// A record of the tween on the target (null for custom tweens); chain
+    /// entries name their chain.
+    TweenInstance(Tween* tween, void* target, int32_t charIndex, float delay, TweenChain* chain = nullptr);
     ~TweenInstance();
     TweenInstance(const TweenInstance&) = delete;
     TweenInstance& operator=(const TweenInstance&) = delete;
 
     Tween* tween = nullptr;            // not owned
-    TweenInstance* next = nullptr;
-    float time = 0.0f;                 // elapsed playing time, 0..the duration
+    TweenInstance* next = nullptr;     // in the playing list or the chain
+    float time = 0.0f;                 // elapsed playing time, 0..the tween's play length
     float chainBeginTime = 0.0f;       // where a chain entry starts on its chain's time line
     float delay = 0.0f;                // still to wait before the time runs (0 or less: none)
     int32_t charIndex = -1;            // the character of a char tween
 
+    // The target's list (TweenTargetIndex).
+    TweenInstance* targetNext = nullptr;
+    TweenInstance* targetPrevious = nullptr;
+
     void* GetTarget() const { return target_; }
+    /// The chain the entry belongs to; null for a playing record.
+    TweenChain* GetChain() const { return chain_; }
 
     /// Spends the step on the delay first, then on the time (clamped to
     /// 0..the tween's play length), and writes the target unless the delay
@@ -59,10 +68,16 @@ public:
     static void UpdateAll(float step);
 
 private:
-    template <class Match>
-    static void RemoveWhere(Match&& match);
+    bool Matches(const Tween* aTween, int32_t index) const
+    {
+        return tween == aTween && (index < 0 || charIndex == index);
+    }
+    /// Takes a playing record out of the playing list and deletes it.
+    static void Discard(TweenInstance* record);
 
     void* target_ = nullptr;           // not owned
+    TweenChain* chain_ = nullptr;      // not owned
+    TweenInstance* previousPlaying_ = nullptr;
 
     static TweenInstance* playing_;
 };

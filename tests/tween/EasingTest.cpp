@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineCommands.h"
 #include "engine/tween/Easing.h"
 
 namespace {
@@ -88,6 +89,38 @@ TEST_P(EasingCurve, IsContinuousAtItsJoinsAndEverywhereElse)
 
 INSTANTIATE_TEST_SUITE_P(AllModes, EasingCurve, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.name); });
+
+// The curves in single precision with every power and sine taken through
+// the engine's maths commands, step by step as the formulas read.
+float ThroughMathCommands(int mode, float t)
+{
+    using E = EngineCommands;
+    const float pi = 3.1415927f, halfPi = 1.5707964f;
+    switch (mode) {
+    case 0: return t;
+    case 1: return t * t * (3.0f - 2.0f * t);
+    case 2: return t < 0.5f ? 8.0f * E::Pow(t, 4.0f) : 1.0f - 8.0f * E::Pow(1.0f - t, 4.0f);
+    case 3: return t * t;
+    case 4: return E::Pow(256.0f, t - 1.0f) * t;
+    case 5: return 1.0f - E::Pow(1.0f - t, 2.0f);
+    case 6: return 1.0f - E::Pow(256.0f, -t) * (1.0f - t);
+    case 7: return 1.0f + E::Abs(E::SinRad(t * pi * 2.5f - halfPi)) * E::Pow(2.0f, -3.0f * t) * (t - 1.0f);
+    default: return 1.0f + E::SinRad(t * pi * 3.0f - halfPi) * E::Pow(2.0f, -5.0f * t) * (1.0f - t);
+    }
+}
+
+TEST(Easing, MatchesTheMathCommandsToTheBit)
+{
+    for (int mode = 0; mode < kTweenModeCount; ++mode) {
+        int differing = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            const float t = float(i) / 200000.0f;
+            if (EaseByMode(mode, 0.0f, 1.0f, t) != ThroughMathCommands(mode, t))
+                ++differing;
+        }
+        EXPECT_EQ(differing, 0) << "mode " << mode;
+    }
+}
 
 TEST(Easing, BounceTouchesTheEndAndStaysBelowIt)
 {

@@ -68,6 +68,25 @@ TEST_F(TweenChainAB, EntriesFollowEachOtherOnTheTimeLine)
     EXPECT_FLOAT_EQ(Chain().GetTime(), 2.5f);
     EXPECT_EQ(E::GetTweenChainPlaying(kChain), 0);
     EXPECT_EQ(E::GetTweenSpritePlaying(kA, kSpriteA), 0) << "chain entries are not playing records";
+    E::StopTweenSprite(kA, kSpriteA);
+    EXPECT_FLOAT_EQ(E::GetTweenChainEndTime(kChain), 2.5f);
+}
+
+TEST_F(TweenChainAB, ATweenPlaysOnItsOwnAndInTheChainAtOnce)
+{
+    E::PlayTweenSprite(kA, kSpriteA, 0.25f);
+    E::PlayTweenChain(kChain);
+    E::UpdateAllTweens(0.5f);
+    // The playing record (at 0.25) writes first, then the chain (at 0.5).
+    EXPECT_FLOAT_EQ(XA(), 50.0f);
+    EXPECT_EQ(E::GetTweenSpritePlaying(kA, kSpriteA), 1);
+    E::UpdateTweenSprite(kA, kSpriteA, 0.5f);
+    EXPECT_FLOAT_EQ(XA(), 75.0f);
+    E::StopTweenSprite(kA, kSpriteA);
+    EXPECT_EQ(E::GetTweenSpritePlaying(kA, kSpriteA), 0);
+    EXPECT_FLOAT_EQ(E::GetTweenChainEndTime(kChain), 2.5f);
+    E::UpdateAllTweens(0.25f);
+    EXPECT_FLOAT_EQ(XA(), 75.0f);
 }
 
 TEST_F(TweenChainAB, SteppingBackRewindsTheEntryAndStopsAtTheStart)

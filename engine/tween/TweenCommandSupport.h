@@ -3,7 +3,7 @@
 // class, the words its messages use, how its target is looked up by ID), and
 // every per-kind command is one call of a template below with its kind:
 // create, test, set a property, play, step, stop and query, add to a chain.
-// Each template checks in the order the messages are listed, reports the
+// Each template checks in the order its messages appear below, reports the
 // first failure through the engine's error function and then does nothing.
 
 #include <cstdint>

@@ -39,7 +39,9 @@ void TweenInstance::Update(float step)
 
 bool TweenInstance::IsFinished() const
 {
-    return time >= tween->GetPlayLength();
+    // A record still waiting has not played yet, whatever its tween's
+    // length: one of length 0 writes its end values once the wait is over.
+    return delay <= 0.0f && time >= tween->GetPlayLength();
 }
 
 void TweenInstance::ApplyAt(float localTime)

@@ -42,7 +42,8 @@ public:
     /// 0..the tween's play length), and writes the target unless the delay
     /// is still running.
     void Update(float step);
-    /// True once the time has reached the tween's play length.
+    /// True once the delay is over and the time has reached the tween's
+    /// play length.
     bool IsFinished() const;
     /// A chain entry's write at a time from its begin: nothing while in its
     /// delay, else the tween at (local time - delay), at most its length.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct CurveCase {
     double (*formula)(double t);
     std::vector<float> joins;  // where the curve changes branch or folds
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const std::vector<CurveCase>& Cases()
 {

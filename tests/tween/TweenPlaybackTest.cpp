@@ -207,6 +207,21 @@ TEST_F(TweenPlayback, ADurationOfZeroOrLessFinishesAtTheEndValues)
     }
 }
 
+TEST_F(TweenPlayback, AZeroLengthTweenWaitsOutItsDelayThenWritesItsEnd)
+{
+    E::SetSpriteX(kSprite, 7.0f);
+    E::CreateTweenSprite(kTween, 1.0f);
+    E::SetTweenSpriteX(kTween, 10.0f, 30.0f, 0);
+    E::SetTweenDuration(kTween, 0.0f);
+    E::PlayTweenSprite(kTween, kSprite, 1.0f);
+    E::UpdateAllTweens(0.5f);
+    EXPECT_EQ(E::GetSpriteX(kSprite), 7.0f);
+    EXPECT_EQ(E::GetTweenSpritePlaying(kTween, kSprite), 1);
+    E::UpdateAllTweens(0.5f);
+    EXPECT_EQ(E::GetSpriteX(kSprite), 30.0f);
+    EXPECT_EQ(E::GetTweenSpritePlaying(kTween, kSprite), 0);
+}
+
 TEST_F(TweenPlayback, ANaNStepWritesNoNaN)
 {
     E::CreateTweenSprite(kTween, 1.0f);
@@ -418,6 +433,21 @@ TEST_F(TweenPlayback, ACameraTweenMovesTurnsAndZoomsTheCamera)
     EXPECT_NEAR(camera->GetLocalRotation().GetEulerY(), 45.0f, 1e-3f);
     EXPECT_FLOAT_EQ(camera->GetFOV(), 80.0f);
     EXPECT_TRUE(camera->IsTransformDirty());
+}
+
+TEST_F(TweenPlayback, ReplacingTheDefaultCameraStopsItsTweens)
+{
+    E::CreateTweenCamera(kTween, 1.0f);
+    E::SetTweenCameraZ(kTween, 0.0f, 10.0f, 0);
+    E::PlayTweenCamera(kTween, 1, 0.0f);
+    E::CreateTweenChain(2);
+    E::AddTweenChainCamera(2, kTween, 1, 0.0f);
+    E::PlayTweenChain(2);
+    // A second start makes a new camera 1 in place of the old one.
+    ASSERT_TRUE(E::InitForExternalHost(nullptr, kSize, kSize, &Present, host_.get()));
+    EXPECT_EQ(PlayingRecords(), 0);
+    EXPECT_EQ(E::GetTweenChainEndTime(2), 0.0f);
+    E::UpdateAllTweens(0.5f);
 }
 
 TEST_F(TweenPlayback, ObjectTweensHaveNoObjectsToPlayOnYet)

@@ -1483,6 +1483,161 @@ public:
     static int GetEditBoxLines(std::uint32_t editBoxID);
     static int GetEditBoxCursorPosition(std::uint32_t editBoxID);
 
+    // ---- tweens: commands ----
+    // Tweens of six kinds by ID, played on targets by ID, and tween chains
+    // (engine/tween/TweenCommands*.cpp, TweenChainCommands.cpp). Tweens move
+    // only when the host steps them: UpdateAllTweens once a frame with the
+    // frame time, or the per-tween and per-chain updates. Modes 0 to 8 pick
+    // an easing curve (GetTweenMode*); any other mode leaves a property
+    // alone. The creations, setters, plays, SetTweenDuration, the chain
+    // creations and adds and PlayTweenChain report failures; the rest are
+    // silent. Free-ID creations return 0 on failure.
+    static int GetTweenExists(std::uint32_t tweenID);
+    static void SetTweenDuration(std::uint32_t tweenID, float duration);
+    static void DeleteTween(std::uint32_t tweenID);
+    static int GetTweenModeLinear();
+    static int GetTweenModeSmooth();
+    static int GetTweenModeInOut();
+    static int GetTweenModeInQuad();
+    static int GetTweenModeInExpo();
+    static int GetTweenModeOutQuad();
+    static int GetTweenModeOutExpo();
+    static int GetTweenModeBounce();
+    static int GetTweenModeOvershoot();
+    /// Steps every playing tween, then every tween chain.
+    static void UpdateAllTweens(float step);
+    // custom tweens
+    static void CreateTweenCustom(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenCustom(float duration);
+    static int GetTweenCustomExists(std::uint32_t tweenID);
+    static void SetTweenCustomFloat1(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat2(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat3(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat4(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomInteger1(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger2(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger3(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger4(std::uint32_t tweenID, int begin, int end, int mode);
+    static float GetTweenCustomFloat1(std::uint32_t tweenID);
+    static float GetTweenCustomFloat2(std::uint32_t tweenID);
+    static float GetTweenCustomFloat3(std::uint32_t tweenID);
+    static float GetTweenCustomFloat4(std::uint32_t tweenID);
+    static int GetTweenCustomInteger1(std::uint32_t tweenID);
+    static int GetTweenCustomInteger2(std::uint32_t tweenID);
+    static int GetTweenCustomInteger3(std::uint32_t tweenID);
+    static int GetTweenCustomInteger4(std::uint32_t tweenID);
+    static void PlayTweenCustom(std::uint32_t tweenID, float delay);
+    static void UpdateTweenCustom(std::uint32_t tweenID, float step);
+    static void StopTweenCustom(std::uint32_t tweenID);
+    static int GetTweenCustomPlaying(std::uint32_t tweenID);
+    // sprite tweens
+    static void CreateTweenSprite(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenSprite(float duration);
+    static int GetTweenSpriteExists(std::uint32_t tweenID);
+    static void SetTweenSpriteX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteXByOffset(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteYByOffset(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteSizeX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteSizeY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID, float delay);
+    static void UpdateTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID, float step);
+    static void StopTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID);
+    static int GetTweenSpritePlaying(std::uint32_t tweenID, std::uint32_t spriteID);
+    // text tweens
+    static void CreateTweenText(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenText(float duration);
+    static int GetTweenTextExists(std::uint32_t tweenID);
+    static void SetTweenTextX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextSize(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextSpacing(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextLineSpacing(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenText(std::uint32_t tweenID, std::uint32_t textID, float delay);
+    static void UpdateTweenText(std::uint32_t tweenID, std::uint32_t textID, float step);
+    static void StopTweenText(std::uint32_t tweenID, std::uint32_t textID);
+    static int GetTweenTextPlaying(std::uint32_t tweenID, std::uint32_t textID);
+    // text character tweens
+    static void CreateTweenChar(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenChar(float duration);
+    static int GetTweenCharExists(std::uint32_t tweenID);
+    static void SetTweenCharX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex, float delay);
+    static void UpdateTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex, float step);
+    static void StopTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex);
+    static int GetTweenCharPlaying(std::uint32_t tweenID, std::uint32_t textID, int charIndex);
+    // object tweens
+    static void CreateTweenObject(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenObject(float duration);
+    static int GetTweenObjectExists(std::uint32_t tweenID);
+    static void SetTweenObjectX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenObject(std::uint32_t tweenID, std::uint32_t objectID, float delay);
+    static void UpdateTweenObject(std::uint32_t tweenID, std::uint32_t objectID, float step);
+    static void StopTweenObject(std::uint32_t tweenID, std::uint32_t objectID);
+    static int GetTweenObjectPlaying(std::uint32_t tweenID, std::uint32_t objectID);
+    // camera tweens
+    static void CreateTweenCamera(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenCamera(float duration);
+    static int GetTweenCameraExists(std::uint32_t tweenID);
+    static void SetTweenCameraX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraFOV(std::uint32_t tweenID, float begin, float end, int mode);
+    static void PlayTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID, float delay);
+    static void UpdateTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID, float step);
+    static void StopTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID);
+    static int GetTweenCameraPlaying(std::uint32_t tweenID, std::uint32_t cameraID);
+    // tween chains
+    static void CreateTweenChain(std::uint32_t chainID);
+    static std::uint32_t CreateTweenChain();
+    static void DeleteTweenChain(std::uint32_t chainID);
+    static void ClearTweenChain(std::uint32_t chainID);
+    static void AddTweenChainCustom(std::uint32_t chainID, std::uint32_t tweenID, float delay);
+    static void AddTweenChainSprite(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t spriteID, float delay);
+    static void AddTweenChainText(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t textID, float delay);
+    static void AddTweenChainChar(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t textID, int charIndex, float delay);
+    static void AddTweenChainObject(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t objectID, float delay);
+    static void AddTweenChainCamera(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t cameraID, float delay);
+    static void PlayTweenChain(std::uint32_t chainID);
+    static void PauseTweenChain(std::uint32_t chainID);
+    static void StopTweenChain(std::uint32_t chainID);
+    /// 1 while playing, paused included.
+    static int GetTweenChainPlaying(std::uint32_t chainID);
+    static void SetTweenChainTime(std::uint32_t chainID, float time);
+    static float GetTweenChainEndTime(std::uint32_t chainID);
+    static void UpdateTweenChain(std::uint32_t chainID, float step);
+
     // ---- particles: commands ----
     // 2D particle emitters by ID (engine/particles/ParticleCommands*.cpp). Every
     // command but the creations, DeleteParticles and GetParticlesExists

@@ -940,14 +940,164 @@ public:
     // Game controllers 1-8 are entries 0-7; an entry is published once,
     // fully set up, and never changes from then on.
     static std::atomic<class cJoystickDevice*> joysticks[8];
-    // The latest sensor readings, stored as they come.
-    static float accelerometerX, accelerometerY, accelerometerZ;  // G
-    static float gyroX, gyroY, gyroZ;                             // degrees per second
-    static float proximityDistance;
-    static float lightLevel;                                      // lux
-    static float magneticX, magneticY, magneticZ;                 // milligauss
-    static float rotationVectorX, rotationVectorY, rotationVectorZ, rotationVectorW;
-    static float gpsLongitude, gpsLatitude, gpsAltitude;
+    // The latest sensor readings, stored as they come. The sensor poller
+    // writes them on its own thread while frames read them, each value
+    // whole.
+    static std::atomic<float> accelerometerX, accelerometerY, accelerometerZ;  // G
+    static std::atomic<float> gyroX, gyroY, gyroZ;                             // degrees per second
+    static std::atomic<float> proximityDistance;
+    static std::atomic<float> lightLevel;                                      // lux
+    static std::atomic<float> magneticX, magneticY, magneticZ;                 // milligauss
+    static std::atomic<float> rotationVectorX, rotationVectorY, rotationVectorZ, rotationVectorW;
+    static std::atomic<float> gpsLongitude, gpsLatitude, gpsAltitude;
+
+    // ---- platform: game controllers ----
+    // Controllers 1-8 as the discovery thread found them at start-up: plain
+    // joysticks first, then up to four game pads. An index outside 1-8
+    // reports "Invalid joystick index, valid range is 1-8", a button outside
+    // 1-32 "Invalid joystick button index, valid range is 1-32" (before the
+    // entry is looked at), and an empty entry "Joystick <n> does not exist";
+    // each then answers 0.
+    static int GetJoystickDetected();
+    /// Waits, without a limit, until the discovery thread has ended.
+    static void WaitForJoystickDetection();
+    static int GetJoystickExists(std::uint32_t index);
+    /// 0 for an empty entry, without an error.
+    static int GetJoystickConnected(std::uint32_t index);
+    /// Sticks about -1..1, triggers 0..1, each 0 while the dead zone is
+    /// greater than its size.
+    static float GetJoystickX(std::uint32_t index);
+    static float GetJoystickY(std::uint32_t index);
+    static float GetJoystickZ(std::uint32_t index);
+    static float GetJoystickRX(std::uint32_t index);
+    static float GetJoystickRY(std::uint32_t index);
+    static float GetJoystickRZ(std::uint32_t index);
+    static int GetJoystickButtonPressed(std::uint32_t index, std::uint32_t button);
+    static int GetJoystickButtonState(std::uint32_t index, std::uint32_t button);
+    static int GetJoystickButtonReleased(std::uint32_t index, std::uint32_t button);
+    /// Stored as given.
+    static void SetJoystickDeadZone(float value);
+    /// The discovery thread's body: lists the controllers into the table.
+    static void PlatformJoystickThread(std::atomic<class cJoystickDevice*>* table);
+    static float joystickDeadZone;
+
+    // ---- controls: virtual buttons and joysticks, main joystick ----
+    // On-screen buttons 1-101 and joysticks 1-4 in screen (virtual)
+    // coordinates, drawn over everything else. A button ID outside 1-101
+    // reports "Invalid virtual button index, valid range is 1-101", a
+    // joystick ID outside 1-4 "Invalid virtual joystick index, valid range
+    // is 1-4"; a command on an empty ID (other than add, delete and exists)
+    // reports that the control does not exist. Getters then answer 0.
+    /// Width and height = size (below 1: 1), centred on (x, y).
+    static void AddVirtualButton(std::uint32_t buttonID, float x, float y, float size);
+    static void DeleteVirtualButton(std::uint32_t buttonID);
+    static int GetVirtualButtonExists(std::uint32_t buttonID);
+    static int GetVirtualButtonPressed(std::uint32_t buttonID);
+    static int GetVirtualButtonReleased(std::uint32_t buttonID);
+    static int GetVirtualButtonState(std::uint32_t buttonID);
+    /// Channels above 255 become 255.
+    static void SetVirtualButtonColor(std::uint32_t buttonID, std::uint32_t red, std::uint32_t green,
+                                      std::uint32_t blue);
+    static void SetVirtualButtonAlpha(std::uint32_t buttonID, std::uint32_t alpha);
+    static void SetVirtualButtonPosition(std::uint32_t buttonID, float x, float y);
+    /// Sizes below 0.1 become 0.1.
+    static void SetVirtualButtonSize(std::uint32_t buttonID, float size);
+    static void SetVirtualButtonSizeXY(std::uint32_t buttonID, float width, float height);
+    static void SetVirtualButtonActive(std::uint32_t buttonID, int active);
+    static void SetVirtualButtonVisible(std::uint32_t buttonID, int visible);
+    /// Image 0 goes back to the built-in picture.
+    static void SetVirtualButtonImageUp(std::uint32_t buttonID, std::uint32_t imageID);
+    static void SetVirtualButtonImageDown(std::uint32_t buttonID, std::uint32_t imageID);
+    static void SetVirtualButtonText(std::uint32_t buttonID, const char* text);
+
+    static void AddVirtualJoystick(std::uint32_t joystickID, float x, float y, float size);
+    static void DeleteVirtualJoystick(std::uint32_t joystickID);
+    static int GetVirtualJoystickExists(std::uint32_t joystickID);
+    /// -1..1, 0 while the virtual joysticks' dead zone is greater.
+    static float GetVirtualJoystickX(std::uint32_t joystickID);
+    static float GetVirtualJoystickY(std::uint32_t joystickID);
+    static void SetVirtualJoystickAlpha(std::uint32_t joystickID, std::uint32_t outerAlpha, std::uint32_t innerAlpha);
+    static void SetVirtualJoystickPosition(std::uint32_t joystickID, float x, float y);
+    /// Below 1 becomes 1.
+    static void SetVirtualJoystickSize(std::uint32_t joystickID, float size);
+    static void SetVirtualJoystickActive(std::uint32_t joystickID, int active);
+    static void SetVirtualJoystickVisible(std::uint32_t joystickID, int visible);
+    static void SetVirtualJoystickImageInner(std::uint32_t joystickID, std::uint32_t imageID);
+    static void SetVirtualJoystickImageOuter(std::uint32_t joystickID, std::uint32_t imageID);
+    static void SetVirtualJoystickDeadZone(float value);
+
+    // The main joystick and engine buttons 1-5 read game controller 1 when
+    // it exists, else the keyboard (W/A/S/D; Space, E, R, Q, Ctrl), else
+    // virtual joystick 1 and virtual buttons 1-5, made where they are
+    // missing. An engine button outside 1-5 reports "Invalid ZNT button
+    // index, valid range is 1-5".
+    static float GetMainJoystickX();
+    static float GetMainJoystickY();
+    /// Only without controller 1 and keyboard: places virtual joystick 1.
+    static void SetMainJoystickScreenPosition(float x, float y, float size);
+    static void SetMainJoystickDeadZone(float value);
+    static int GetEngineButtonPressed(std::uint32_t button);
+    static int GetEngineButtonState(std::uint32_t button);
+    static int GetEngineButtonReleased(std::uint32_t button);
+    /// Only without controller 1 and keyboard: places virtual button n.
+    static void SetEngineButtonScreenPosition(std::uint32_t button, float x, float y, float size);
+
+    static class cVirtualButtonWidget* virtualButtons[101];    // IDs 1-101 are entries 0-100
+    static class cVirtualJoystickWidget* virtualJoysticks[4];  // IDs 1-4
+    static float virtualJoystickDeadZone;
+    static float mainJoystickDeadZone;
+
+    // ---- platform: motion sensors and location ----
+    // Readings of the device's sensors where it has them (absent sensors
+    // read 0). X and Y of the accelerometer and gyroscope follow the screen
+    // orientation; tilt falls back to the arrow keys without an
+    // accelerometer. This platform has no location service.
+    static int GetAccelerometerExists();
+    static int GetGyroSensorExists();
+    static int GetProximitySensorExists();
+    static int GetLightSensorExists();
+    static int GetMagneticSensorExists();
+    static int GetRotationVectorSensorExists();
+    static int GetGPSSensorExists();
+    static float GetRawAccelX();
+    static float GetRawAccelY();
+    static float GetRawAccelZ();
+    static float GetRawGyroVelocityX();
+    static float GetRawGyroVelocityY();
+    static float GetRawGyroVelocityZ();
+    static float GetRawProximityDistance();
+    static float GetRawLightLevel();
+    static float GetRawMagneticX();
+    static float GetRawMagneticY();
+    static float GetRawMagneticZ();
+    static float GetRawRotationVectorX();
+    static float GetRawRotationVectorY();
+    static float GetRawRotationVectorZ();
+    static float GetRawRotationVectorW();
+    /// The rotation vector as a rotation of the screen's frame.
+    static float GetRawRotationVectorX2();
+    static float GetRawRotationVectorY2();
+    static float GetRawRotationVectorZ2();
+    static float GetRawRotationVectorW2();
+    static float GetTiltX();
+    static float GetTiltY();
+    /// 0-360 degrees; 0 while there is no tilt.
+    static float GetTiltAngle();
+    static float GetTiltSpeed();
+    static void StartGPSTracking();
+    static void StopGPSTracking();
+    static float GetRawGPSLatitude();
+    static float GetRawGPSLongitude();
+    static float GetRawGPSAltitude();
+    static void PlatformInitSensors();
+    static void PlatformPollLocation();
+    static void PlatformReleaseSensors();
+    static void LockOrientationForSensors();
+
+    // Presence words, 0 or 1.
+    static int accelerometerExists, gyroSensorExists, proximitySensorExists, lightSensorExists;
+    static int magneticSensorExists, rotationVectorSensorExists, gpsSensorExists;
+    static int gpsTracking;
 
     // ---- core: frame step ----
     // Seconds on the engine timer since its origin (the start, or the last

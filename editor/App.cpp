@@ -66,16 +66,20 @@ int MyApp::ContainedEngineStops()
     return g_engineStops;
 }
 
-bool MyApp::OnInit()
+void MyApp::PrepareToolkit()
 {
     SetVendorName("Orlenwood");
     SetAppName("Scenewright");
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxInitAllImageHandlers();
+}
 
+bool MyApp::OnInit()
+{
     ReadProjectsFolderSetting();
     if (!wxApp::OnInit())
         return false;
-    wxInitAllImageHandlers();
+    PrepareToolkit();
 
     const wxBitmap splash = LoadGuiBitmap("GUI/splash.bmp", wxBITMAP_TYPE_BMP);
     if (splash.IsOk()) {

@@ -13,6 +13,9 @@
 class MyApp : public wxApp {
 public:
     bool OnInit() override;
+    // The application's identity (vendor, name, XDG file layout) and the
+    // toolkit's picture formats; the first steps of start-up.
+    void PrepareToolkit();
     int OnRun() override;
     int FilterEvent(wxEvent& event) override;
     // Every event handler runs through here: an engine error raised in the

@@ -94,6 +94,9 @@ void MyFrame::BuildStatusBar()
 {
     statusBar = CreateStatusBar(1, wxSTB_DEFAULT_STYLE, 0, "status_line");
     SetStatusText(_("Ready"), 0);
+    // The menu items carry no help texts of the editor's own; the toolkit's
+    // stock ones must not replace the status text either.
+    SetStatusBarPane(-1);
 }
 
 void MyFrame::BuildLeftNotebook()
@@ -125,7 +128,9 @@ void MyFrame::BuildInspectorPane()
                                                wxPG_SPLITTER_AUTO_CENTER | wxPG_DESCRIPTION | wxPG_NO_INTERNAL_BORDER,
                                                "wxPropertyGrid");
     m_mgr.AddPane(m_propertyPage, wxAuiPaneInfo().Name("Properties").Caption("Properties").PinButton(true));
-    Bind(wxEVT_AUI_PANE_BUTTON, &MyFrame::OnPaneButton, this);
+    // On the manager itself: its own handling (floating the pane) comes
+    // after a bound handler, and only for the buttons this one passes on.
+    m_mgr.Bind(wxEVT_AUI_PANE_BUTTON, &MyFrame::OnPaneButton, this);
 }
 
 void MyFrame::BuildScenePanes()

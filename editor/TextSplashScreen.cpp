@@ -11,6 +11,13 @@ TextSplashScreen::TextSplashScreen(const wxBitmap& bitmap, long splashStyle, int
 {
 }
 
+// The splash closes itself; nobody may write on it after that.
+TextSplashScreen::~TextSplashScreen()
+{
+    if (splashScreen == this)
+        splashScreen = nullptr;
+}
+
 void TextSplashScreen::SetText(const wxString& text)
 {
     // A deep copy: the earlier texts stay off the new picture.

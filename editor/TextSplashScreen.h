@@ -7,6 +7,7 @@
 class TextSplashScreen : public wxSplashScreen {
 public:
     TextSplashScreen(const wxBitmap& bitmap, long splashStyle, int milliseconds, wxWindow* parent);
+    ~TextSplashScreen() override;
 
     void SetText(const wxString& text);
     // The picture as shown now, with the last text on it.

@@ -87,12 +87,12 @@ void Splash(Canvas& canvas, const FontRenderer& title, const FontRenderer& subti
     Painter p(canvas);
     canvas.Fill(Solid(kSplashBackground));
     // Overlapping frames: the scenes of a project at several resolutions.
-    p.RoundRect(380, 70, 220, 150, 10, Colour{45, 80, 140, 255});
-    p.RoundRect(430, 120, 180, 200, 10, Colour{70, 120, 190, 255});
-    p.RoundRect(470, 90, 110, 200, 10, Colour{110, 170, 230, 255});
-    p.Circle(525, 170, 28, Colour{250, 200, 70, 255});
-    p.Text(title, "Scenewright", 50, 190, kWhite);
-    p.Text(subtitle, "Scene editor for the Zintrake engine", 54, 230, Colour{190, 205, 230, 255});
+    p.RoundRect(480, 60, 150, 110, 10, Colour{45, 80, 140, 255});
+    p.RoundRect(505, 120, 130, 190, 10, Colour{70, 120, 190, 255});
+    p.RoundRect(540, 90, 80, 170, 10, Colour{110, 170, 230, 255});
+    p.Circle(580, 160, 22, Colour{250, 200, 70, 255});
+    p.Text(title, "Scenewright", 36, 190, kWhite);
+    p.Text(subtitle, "Scene editor for the Zintrake engine", 40, 230, Colour{190, 205, 230, 255});
     // A light strip at the bottom, where the start-up writes its progress in black.
     p.Rect(0, 372, 660, 28, Colour{225, 230, 238, 255});
 }

@@ -38,6 +38,25 @@ private:
     bool m_succeeds;
 };
 
+// The quit question itself, answered with the given button.
+class ExpectQuitQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuitQuestion> {
+public:
+    explicit ExpectQuitQuestion(int answer) : m_answer(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), "Do you want to save before quitting?");
+        EXPECT_EQ(dialog->GetTitle(), "Confirm");
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+        EXPECT_TRUE(uiHasKeyboard) << "no key reaches the engine while the question is open";
+        return m_answer;
+    }
+
+private:
+    int m_answer;
+};
+
 class QuitTest : public zntest::MainWindowTest {
 protected:
     void Install(bool open, bool succeeds)
@@ -75,8 +94,7 @@ TEST_F(QuitTest, CancelKeepsTheWindowAndTheProject)
     Install(true, true);
     EditorState::projectChanged = true;
     bool closed = true;
-    wxTEST_DIALOG(closed = frame()->Close(),
-                  wxExpectModal<wxMessageDialog>(wxID_CANCEL).Describe("Do you want to save before quitting?"));
+    wxTEST_DIALOG(closed = frame()->Close(), ExpectQuitQuestion(wxID_CANCEL));
     EXPECT_FALSE(closed);
     EXPECT_FALSE(Closed());
     EXPECT_TRUE(frame()->IsShown());
@@ -97,9 +115,10 @@ TEST_F(QuitTest, YesSavesThenQuits)
 {
     Install(true, true);
     EditorState::projectChanged = true;
-    wxTEST_DIALOG(frame()->Close(), wxExpectModal<wxMessageDialog>(wxID_YES));
+    wxTEST_DIALOG(frame()->Close(), ExpectQuitQuestion(wxID_YES));
     EXPECT_EQ(record.saves, 1);
     EXPECT_TRUE(Closed());
+    EXPECT_FALSE(uiHasKeyboard);
 }
 
 TEST_F(QuitTest, YesWithAFailedSaveSaysWhyAndStaysOpen)

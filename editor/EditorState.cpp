@@ -1,6 +1,5 @@
 #include "editor/EditorState.h"
 
-#include "editor/EditorPreferences.h"
 #include "editor/ProjectSettings.h"
 
 void ResetProjectDefaults()

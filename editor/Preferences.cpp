@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 
 #include "editor/DirectoryPicker.h"
-#include "editor/EditorPreferences.h"
+#include "editor/ProjectSettings.h"
 
 cPreferences::cPreferences(const wxString& title, const wxString& defaultPath, wxWindow* parent)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(450, 400), wxDEFAULT_DIALOG_STYLE, "dialog"),

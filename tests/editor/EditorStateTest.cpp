@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/EditorMath.h"
-#include "editor/EditorPreferences.h"
+#include "editor/ProjectSettings.h"
 #include "editor/EditorState.h"
 #include "editor/ProjectSaver.h"
-#include "editor/ProjectSettings.h"
 
 namespace {
 

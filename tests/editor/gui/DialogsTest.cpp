@@ -19,7 +19,7 @@
 #include "editor/AboutDialog.h"
 #include "editor/DirectoryPicker.h"
 #include "editor/DockArt.h"
-#include "editor/EditorPreferences.h"
+#include "editor/ProjectSettings.h"
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
 #include "editor/Preferences.h"

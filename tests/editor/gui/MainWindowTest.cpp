@@ -209,6 +209,8 @@ TEST_F(MainWindowTest, StartsReadyWithSceneOneAndTheWorkingFolder)
     EXPECT_EQ(frame()->GetTitle(), "Zintrake Scenewright");
     EXPECT_EQ(frame()->GetSize(), wxSize(1280, 720));
     EXPECT_EQ(frame()->GetMinSize(), wxSize(400, 300));
+    EXPECT_TRUE(frame()->GetIcon().IsOk()) << "GUI/sample.ico";
+    EXPECT_EQ(frame()->GetIcon().GetWidth(), 32);
     ASSERT_NE(statusBar, nullptr);
     EXPECT_EQ(statusBar->GetStatusText(0), "Ready");
     EXPECT_EQ(statusBar->GetName(), "status_line");

@@ -11,6 +11,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -143,8 +144,9 @@ TEST(RealEditor, OpensItsMainWindowWithEveryPartInPlaceAndQuits)
     ASSERT_TRUE(frame) << "the main window did not appear";
     const auto welcome = WaitForWindow(display, "Welcome to Zintrake Scenewright", 30s);
     ASSERT_TRUE(welcome) << "the welcome dialog did not appear";
-    // The splash closes itself after two seconds; let the layout settle too.
-    std::this_thread::sleep_until(started + 3500ms);
+    // The splash closes itself after two seconds; the windows get time to
+    // paint after the dialog appeared, however slow the machine is today.
+    std::this_thread::sleep_until(std::max(started + 3500ms, std::chrono::steady_clock::now() + 1000ms));
     const ScreenImage screen = ScreenImage::Capture(zntest::DisplayName());
     ASSERT_FALSE(screen.empty());
     fs::create_directories(ZNT_ARTIFACT_DIR);

@@ -1,5 +1,7 @@
 #include "editor/Preferences.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
@@ -13,15 +15,24 @@ cPreferences::cPreferences(const wxString& title, const wxString& defaultPath, w
       m_path(defaultPath)
 {
     SetTitle("Preferences");
-    new wxStaticText(this, wxID_ANY, "ZNT Install Path:", wxPoint(10, 35));
-    m_pathField = new wxTextCtrl(this, kPathFieldId, defaultPath, wxPoint(120, 35), wxSize(260, 25));
-    new wxButton(this, kBrowseId, "...", wxPoint(382, 35), wxSize(30, 25));
-    new wxStaticText(this, wxID_ANY, "Auto save:", wxPoint(10, 80));
-    m_autoSave = new wxCheckBox(this, kAutoSaveId, wxString(), wxPoint(120, 75), wxSize(200, 25));
+    auto* pathLabel = new wxStaticText(this, wxID_ANY, "ZNT Install Path:", wxPoint(10, 35));
+    auto* autoSaveLabel = new wxStaticText(this, wxID_ANY, "Auto save:", wxPoint(10, 80));
+    auto* autoUpdateLabel = new wxStaticText(this, wxID_ANY, "Auto update scene code:", wxPoint(10, 125));
+    // The controls stand at x 120 unless a label is wider in this desktop's
+    // font; then they move right so no label runs under them.
+    int x = 120;
+    for (wxStaticText* label : {pathLabel, autoSaveLabel, autoUpdateLabel})
+        x = std::max(x, 10 + label->GetBestSize().x + 8);
+    const int shift = x - 120;
+    m_pathField = new wxTextCtrl(this, kPathFieldId, defaultPath, wxPoint(x, 35), wxSize(260, 25));
+    // Without its padding the button's "..." fits the narrow button.
+    new wxButton(this, kBrowseId, "...", wxPoint(382 + shift, 35), wxSize(30, 25), wxBU_EXACTFIT);
+    m_autoSave = new wxCheckBox(this, kAutoSaveId, wxString(), wxPoint(x, 75), wxSize(200, 25));
     m_autoSave->SetValue(EditorPreferences::autoSave);
-    new wxStaticText(this, wxID_ANY, "Auto update scene code:", wxPoint(10, 125));
-    m_autoUpdate = new wxCheckBox(this, kAutoUpdateId, wxString(), wxPoint(120, 120), wxSize(50, 25));
+    m_autoUpdate = new wxCheckBox(this, kAutoUpdateId, wxString(), wxPoint(x, 120), wxSize(50, 25));
     m_autoUpdate->SetValue(EditorPreferences::autoUpdate);
+    if (shift > 0)
+        SetSize(wxSize(450 + shift, 400));
     new wxStaticText(this, wxID_ANY,
                      "The install path may look like\n ~/.steam/steam/steamapps/common/Zintrake 2/ \n or\n "
                      "/opt/Orlenwood/ZNT2/",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dirctrl.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -167,6 +169,23 @@ TEST_F(MainWindowTest, PreferencesOkStoresTheFolderAndBothPreferences)
     EXPECT_TRUE(EditorPreferences::autoUpdate);
     EXPECT_EQ(frame()->GetInstallPath(), "/home/me/Zintrake");
     EXPECT_EQ(MyFrame::ReadPreferencesFile(), "/home/me/Zintrake");
+}
+
+TEST_F(MainWindowTest, ThePreferencesLabelsNeverRunUnderTheirControls)
+{
+    cPreferences dialog("Preferences", "/opt/znt", frame());
+    const int controls[] = {cPreferences::kPathFieldId, cPreferences::kAutoSaveId, cPreferences::kAutoUpdateId};
+    int labelsRight = 0;
+    for (wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<wxStaticText*>(child) && child->GetPosition().y < 150)
+            labelsRight = std::max(labelsRight, child->GetPosition().x + child->GetBestSize().x);
+    for (int id : controls) {
+        EXPECT_GE(dialog.FindWindow(id)->GetPosition().x, std::max(120, labelsRight)) << id;
+    }
+    wxWindow* browse = dialog.FindWindow(cPreferences::kBrowseId);
+    EXPECT_GE(browse->GetPosition().x, dialog.FindWindow(cPreferences::kPathFieldId)->GetRect().GetRight());
+    EXPECT_EQ(dialog.FindWindow(cPreferences::kOkId)->GetPosition(), wxPoint(125, 310));
+    EXPECT_EQ(dialog.FindWindow(cPreferences::kCancelId)->GetPosition(), wxPoint(225, 310));
 }
 
 TEST_F(MainWindowTest, PreferencesCancelChangesNothing)

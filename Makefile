@@ -1,5 +1,6 @@
 # The two commands a new user needs: `make run` and `make test`.
-# Each installs what is missing, configures CMake with Ninja and builds.
+# Each installs what is missing, configures CMake with Ninja and builds;
+# `make run` then starts the editor (it needs an X11 display).
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_TSAN ?= build-tsan
@@ -40,6 +41,12 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DZNT_BUILD_FUZZ=ON -DZNT_BUILD_TESTS=OFF -DZNT_BUILD_BENCH=OFF -DZNT_SANITIZE=address >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@echo "fuzz targets in $(BUILD_FUZZ)/fuzz/"
+
+# The display is checked first, so a missing one is said before a build.
+run:
+	@scripts/run-editor --check-display
+	@$(MAKE) --no-print-directory build
+	@scripts/run-editor $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)

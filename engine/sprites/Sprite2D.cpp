@@ -173,6 +173,7 @@ cSprite2D::cSprite2D(const cSprite2D& source)
 cSprite2D::~cSprite2D()
 {
     Unlink();
+    LeaveQueryRecords();
     DestroyBody();
     delete shape;
     shape = nullptr;

@@ -64,7 +64,8 @@ float cSprite2D::GetPhysicsCollisionWorldY() const
 
 float cSprite2D::GetPhysicsCollisionX() const
 {
-    if (!physicsContact)
+    b2Vec2 point;
+    if (!physicsContact || !ContactPoint(*physicsContact, point))
         return 0.0f;
     const b2Vec2 world = VirtualPoint(physicsContact);
     return E::CosRad(angle) * (world.x - x) + E::SinRad(angle) * (world.y - y);
@@ -72,7 +73,8 @@ float cSprite2D::GetPhysicsCollisionX() const
 
 float cSprite2D::GetPhysicsCollisionY() const
 {
-    if (!physicsContact)
+    b2Vec2 point;
+    if (!physicsContact || !ContactPoint(*physicsContact, point))
         return 0.0f;
     const b2Vec2 world = VirtualPoint(physicsContact);
     return E::CosRad(angle) * (world.y - y) - E::SinRad(angle) * (world.x - x);

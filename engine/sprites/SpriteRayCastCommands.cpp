@@ -55,6 +55,18 @@ void CastAgainst(const Ray& ray, const b2Shape& shape, const b2Transform& transf
     result.point = ray.from + output.fraction * (ray.to - ray.from);
 }
 
+// True when the ray passes further from the point than the reach, so that
+// it cannot meet a shape that lies within the reach of the point.
+bool PassesBeyond(const Ray& ray, const b2Vec2& point, float reach)
+{
+    const b2Vec2 along = ray.to - ray.from;
+    const float t = b2Clamp(b2Dot(point - ray.from, along) / b2Dot(along, along), 0.0f, 1.0f);
+    const b2Vec2 closest = ray.from + t * along;
+    // A little slack so that rounding never drops a grazing hit.
+    const float slack = reach * 1.001f + 1.0e-4f;
+    return b2DistanceSquared(point, closest) > slack * slack;
+}
+
 template <class Filter>
 int CastThroughSprites(float x1, float y1, float x2, float y2, Filter passes)
 {
@@ -65,8 +77,13 @@ int CastThroughSprites(float x1, float y1, float x2, float y2, Filter passes)
     IdRegistry<cSprite2D>& sprites = E::spriteRegistry;
     for (cSprite2D* sprite = sprites.GetFirst(); sprite; sprite = sprites.GetNext()) {
         const b2Shape* shape = sprite->GetMainShape();
-        if (shape && passes(*sprite))
-            CastAgainst(ray, *shape, SpriteTransform(*sprite), sprite, nullptr);
+        if (!shape || !passes(*sprite))
+            continue;
+        // Most sprites lie far from the ray: their reach rules them out
+        // before the transform and the shape's own test.
+        if (PassesBeyond(ray, ToMetres(sprite->GetXByOffset(), sprite->GetYByOffset()), sprite->boundingRadius))
+            continue;
+        CastAgainst(ray, *shape, SpriteTransform(*sprite), sprite, nullptr);
     }
     return E::rayCastResult.hitSprite ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/physics2d/MyRayCastCallback.h"
 #include "engine/physics2d/PhysicsJoints2D.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpritePhysicsGeometry.h"
@@ -119,6 +120,9 @@ void cSprite2D::ForgetAllBodies()
         sprite->physicsContact = nullptr;
         sprite->contactIterator = nullptr;
     }
+    // The world's contacts and fixtures go with it.
+    EngineCommands::worldContactIterator = nullptr;
+    EngineCommands::rayCastResult.hitFixture = nullptr;
 }
 
 // ---- mass ----

@@ -79,6 +79,26 @@ TEST_F(SpriteCollision, APointTestIsABoxOfNoSize)
     EXPECT_EQ(E::GetSpriteInBox(2, 216, 216, 216, 216), 0);
 }
 
+TEST_F(SpriteCollision, ThePointTestFollowsTheSpritesSizeScaleAndPlace)
+{
+    E::CreateSprite(1, 0);
+    E::SetSpriteSize(1, 40, 20);
+    E::SetSpritePositionByOffset(1, 500, 500);
+    EXPECT_EQ(E::GetSpriteInBox(1, 530, 500, 530, 500), 0);
+    E::SetSpriteSize(1, 80, 20);
+    EXPECT_EQ(E::GetSpriteInBox(1, 530, 500, 530, 500), 1);
+    E::SetSpriteScaleByOffset(1, 0.5f, 1.0f);
+    EXPECT_EQ(E::GetSpriteInBox(1, 530, 500, 530, 500), 0);
+    EXPECT_EQ(E::GetSpriteInBox(1, 515, 500, 515, 500), 1);
+    E::SetSpritePositionByOffset(1, 100, 100);
+    EXPECT_EQ(E::GetSpriteInBox(1, 500, 500, 500, 500), 0);
+    EXPECT_EQ(E::GetSpriteInBox(1, 112, 105, 112, 105), 1);
+    // Turned a quarter, it spans 90..110 across and 80..120 down.
+    E::SetSpriteAngle(1, 90.0f);
+    EXPECT_EQ(E::GetSpriteInBox(1, 112, 105, 112, 105), 0);
+    EXPECT_EQ(E::GetSpriteInBox(1, 105, 115, 105, 115), 1);
+}
+
 TEST_F(SpriteCollision, CircleQueries)
 {
     Circle(1, 500, 500, 20, 0);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics2d/MyRayCastCallback.h"
 #include "tests/physics2d/PhysicsSceneFixture.h"
 
 namespace {
@@ -246,6 +247,22 @@ TEST_F(SpriteContacts, IterationsStepOffContactsOfARebuiltShapeOrARemovedWall)
     EXPECT_EQ(E::GetSpriteNextContact(), 0);
     EXPECT_EQ(E::GetPhysicsCollisionWorldX(), 0.0f);
     Steps(2);
+}
+
+TEST_F(SpriteContacts, AResetForgetsJointsContactsAndTheRayCastHit)
+{
+    Settle();
+    const std::uint32_t joint = E::CreateRevoluteJoint(kGround, kDisc, 500, 580, 0);
+    ASSERT_NE(joint, 0u);
+    ASSERT_EQ(E::GetFirstContact(), 1);
+    ASSERT_EQ(E::PhysicsRayCast(500, 500, 500, 700), 1);
+    E::ResetEngine();
+    EXPECT_EQ(E::GetJointExists(joint), 0);
+    EXPECT_EQ(E::jointRegistry.GetCount(), 0u);
+    EXPECT_EQ(E::GetContactWorldX(), 0.0f);
+    EXPECT_EQ(E::GetNextContact(), 0);
+    EXPECT_EQ(E::GetRayCastSpriteID(), 0u);
+    EXPECT_EQ(E::rayCastResult.hitFixture, nullptr);
 }
 
 } // namespace

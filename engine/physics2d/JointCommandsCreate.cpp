@@ -199,6 +199,11 @@ b2Joint* GearedJoint(std::uint32_t jointID)
         ReportGear("Failed to create gear joint, the second sprite of joint ", jointID, " is not dynamic");
         return nullptr;
     }
+    // A body out of the simulation has no place among the solved bodies.
+    if (!joint->GetBodyA()->IsEnabled() || !joint->GetBodyB()->IsEnabled()) {
+        ReportGear("Failed to create gear joint, a sprite of joint ", jointID, " has its physics off");
+        return nullptr;
+    }
     return joint;
 }
 

@@ -517,6 +517,13 @@ TEST_F(GearJoints, GearsOverTheWrongJointsAreRefused)
         ASSERT_EQ(errors.size(), 1u) << c.message;
         EXPECT_EQ(errors.front(), c.message);
     }
+    // Not over a joint of a body whose physics is off.
+    E::SetSpritePhysicsOff(kFrame);
+    errors.clear();
+    EXPECT_EQ(E::CreateGearJoint(hinge1, hinge2, 1.0f), 0u);
+    EXPECT_EQ(errors, std::vector<std::string>{"Failed to create gear joint, a sprite of joint " + id(hinge1) +
+                                               " has its physics off"});
+    E::SetSpritePhysicsOn(kFrame, kStatic);
     // A gear over a gear is of the wrong kind too.
     const std::uint32_t gear = E::CreateGearJoint(hinge1, hinge2, 1.0f);
     errors.clear();

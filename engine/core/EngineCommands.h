@@ -1372,7 +1372,8 @@ public:
                                          int collide);
     static std::uint32_t CreateWeldJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
                                          int collide);
-    /// Gears two revolute or prismatic joints (their second bodies dynamic).
+    /// Gears two revolute or prismatic joints whose second sprites are
+    /// dynamic and whose sprites' physics is on.
     static void CreateGearJoint(std::uint32_t jointID, std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
     static std::uint32_t CreateGearJoint(std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
     /// A pulley joint in two calls: the sprites, ratio and collide flag are
@@ -1405,6 +1406,8 @@ public:
     static PendingPulleyJoint pendingPulley;  // all zero: nothing pending
 
     // ---- 2D physics: ray casts ----
+    // (engine/physics2d/PhysicsRayCastCommands.cpp,
+    // engine/sprites/SpriteRayCastCommands.cpp)
     // Each returns 1 on a hit and leaves it in rayCastResult, read by the
     // GetRayCast* getters in virtual units (0 when the hit has no sprite).
     // World casts meet every fixture (group 0 and a mask with no low bits

@@ -1454,6 +1454,190 @@ public:
     /// Silent for an ID that names no force.
     static void DeletePhysicsForce(std::uint32_t forceID);
 
+    // ---- 2D physics: joints ----
+    // Joints between sprites' bodies by ID (engine/physics2d/JointCommands*.cpp).
+    // Points and axes are virtual units (converted like positions; axes are
+    // not normalised); limits, speeds, forces, torques and ratios pass
+    // unchanged (revolute angles in radians). Each kind but the gear joint
+    // has four forms: a given joint ID with sprite IDs or sprites, and a
+    // free joint ID (returned, 0 after a failure) with sprite IDs or
+    // sprites. Body A is the first sprite's, body B the second's.
+    static void CreateDistanceJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x1,
+                                    float y1, float x2, float y2, int collide);
+    static void CreateDistanceJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x1,
+                                    float y1, float x2, float y2, int collide);
+    static std::uint32_t CreateDistanceJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x1, float y1,
+                                             float x2, float y2, int collide);
+    static std::uint32_t CreateDistanceJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x1, float y1,
+                                             float x2, float y2, int collide);
+    static void CreateRevoluteJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                    float y, int collide);
+    static void CreateRevoluteJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                    float y, int collide);
+    static std::uint32_t CreateRevoluteJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                             int collide);
+    static std::uint32_t CreateRevoluteJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                             int collide);
+    static void CreatePrismaticJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                     float y, float axisX, float axisY, int collide);
+    static void CreatePrismaticJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                     float y, float axisX, float axisY, int collide);
+    static std::uint32_t CreatePrismaticJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                              float axisX, float axisY, int collide);
+    static std::uint32_t CreatePrismaticJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                              float axisX, float axisY, int collide);
+    /// The ratio must be above 0.
+    static void CreatePulleyJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float gnd1x,
+                                  float gnd1y, float gnd2x, float gnd2y, float anchor1x, float anchor1y,
+                                  float anchor2x, float anchor2y, float ratio, int collide);
+    static void CreatePulleyJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2,
+                                  float gnd1x, float gnd1y, float gnd2x, float gnd2y, float anchor1x, float anchor1y,
+                                  float anchor2x, float anchor2y, float ratio, int collide);
+    static std::uint32_t CreatePulleyJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float gnd1x, float gnd1y,
+                                           float gnd2x, float gnd2y, float anchor1x, float anchor1y, float anchor2x,
+                                           float anchor2y, float ratio, int collide);
+    static std::uint32_t CreatePulleyJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float gnd1x, float gnd1y,
+                                           float gnd2x, float gnd2y, float anchor1x, float anchor1y, float anchor2x,
+                                           float anchor2y, float ratio, int collide);
+    /// Pulls the sprite's body towards a target from the ground body (5 Hz,
+    /// damping ratio 0.7).
+    static void CreateMouseJoint(std::uint32_t jointID, std::uint32_t spriteID, float x, float y, float maxForce);
+    static void CreateMouseJoint(std::uint32_t jointID, class cSprite2D* sprite, float x, float y, float maxForce);
+    static std::uint32_t CreateMouseJoint(std::uint32_t spriteID, float x, float y, float maxForce);
+    static std::uint32_t CreateMouseJoint(class cSprite2D* sprite, float x, float y, float maxForce);
+    /// A suspension spring of 2 Hz, damping ratio 0.7, along the axis.
+    static void CreateWheelJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                 float y, float axisX, float axisY, int collide);
+    static void CreateWheelJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                 float y, float axisX, float axisY, int collide);
+    static std::uint32_t CreateWheelJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                          float axisX, float axisY, int collide);
+    static std::uint32_t CreateWheelJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                          float axisX, float axisY, int collide);
+    static void CreateWeldJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                float y, int collide);
+    static void CreateWeldJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                float y, int collide);
+    static std::uint32_t CreateWeldJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                         int collide);
+    static std::uint32_t CreateWeldJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                         int collide);
+    /// Gears two revolute or prismatic joints whose second sprites are
+    /// dynamic and whose sprites' physics is on.
+    static void CreateGearJoint(std::uint32_t jointID, std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
+    static std::uint32_t CreateGearJoint(std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
+    /// A pulley joint in two calls: the sprites, ratio and collide flag are
+    /// kept for the next FinishPulleyJoint, which creates it with a free ID.
+    static void CreatePulleyJoint2(std::uint32_t spriteID1, std::uint32_t spriteID2, float ratio, int collide);
+    static std::uint32_t FinishPulleyJoint(float gnd1x, float gnd1y, float gnd2x, float gnd2y, float anchor1x,
+                                           float anchor1y, float anchor2x, float anchor2y);
+    /// Silent for an ID that names no joint. A gear joint over this joint
+    /// goes first.
+    static void DeleteJoint(std::uint32_t jointID);
+    static int GetJointExists(std::uint32_t jointID);
+    /// Revolute and prismatic joints.
+    static void SetJointLimitOn(std::uint32_t jointID, float lower, float upper);
+    static void SetJointLimitOff(std::uint32_t jointID);
+    /// Revolute, prismatic and wheel joints.
+    static void SetJointMotorOn(std::uint32_t jointID, float speed, float maxForce);
+    static void SetJointMotorOff(std::uint32_t jointID);
+    static void SetJointMouseTarget(std::uint32_t jointID, float x, float y);
+    /// The joint's reaction over the last frame time, converted back.
+    static float GetJointReactionForceX(std::uint32_t jointID);
+    static float GetJointReactionForceY(std::uint32_t jointID);
+    static float GetJointReactionTorque(std::uint32_t jointID);
+
+    struct PendingPulleyJoint {
+        std::int32_t spriteID1 = 0;
+        std::int32_t spriteID2 = 0;
+        float ratio = 0.0f;
+        std::int32_t collide = 0;
+    };
+    static PendingPulleyJoint pendingPulley;  // all zero: nothing pending
+
+    // ---- 2D physics: ray casts ----
+    // (engine/physics2d/PhysicsRayCastCommands.cpp,
+    // engine/sprites/SpriteRayCastCommands.cpp)
+    // Each returns 1 on a hit and leaves it in rayCastResult, read by the
+    // GetRayCast* getters in virtual units (0 when the hit has no sprite).
+    // World casts meet every fixture (group 0 and a mask with no low bits
+    // mean no filter); sprite casts meet the registered sprites' main
+    // shapes, body or not (mask 0 meets none).
+    static int PhysicsRayCast(float x1, float y1, float x2, float y2);
+    static int PhysicsRayCastGroup(int group, float x1, float y1, float x2, float y2);
+    static int PhysicsRayCastCategory(unsigned int category, float x1, float y1, float x2, float y2);
+    static int SpriteRayCast(float x1, float y1, float x2, float y2);
+    static int SpriteRayCastGroup(int group, float x1, float y1, float x2, float y2);
+    static int SpriteRayCastCategory(unsigned int category, float x1, float y1, float x2, float y2);
+    /// Every fixture of the sprite's body, else its main shape.
+    static int SpriteRayCastSingle(std::uint32_t spriteID, float x1, float y1, float x2, float y2);
+    static int SpriteRayCastSingle(class cSprite2D* sprite, float x1, float y1, float x2, float y2);
+    static std::uint32_t GetRayCastSpriteID();
+    static class cSprite2D* GetRayCastSprite();
+    static float GetRayCastX();
+    static float GetRayCastY();
+    /// Converted back like a point, so not of unit length.
+    static float GetRayCastNormalX();
+    static float GetRayCastNormalY();
+    static float GetRayCastFraction();
+
+    static class MyRayCastCallback rayCastResult;
+
+    // ---- 2D physics: sprite shape queries and contacts ----
+    // Overlap and distance of sprites' main shapes, body or not (a sprite
+    // without one is given a box), the sprite at a point, and the touching
+    // contacts of the world and of one sprite's body
+    // (engine/sprites/SpriteCommandsCollision.cpp, SpriteCommandsContacts.cpp).
+    /// Corners in any order; a box of no size tests a point.
+    static int GetSpriteInBox(std::uint32_t spriteID, float x1, float y1, float x2, float y2);
+    static int GetSpriteInCircle(std::uint32_t spriteID, float x, float y, float radius);
+    static int GetSpriteCollision(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    static float GetSpriteDistance(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    /// The closest points of the last GetSpriteDistance (until the next
+    /// physics step).
+    static float GetSpriteDistancePoint1X();
+    static float GetSpriteDistancePoint1Y();
+    static float GetSpriteDistancePoint2X();
+    static float GetSpriteDistancePoint2Y();
+    /// The nearest registered sprite (lowest z; of equal ones the last in
+    /// registry order) whose hit test holds at the point; 0 when none.
+    static std::uint32_t GetSpriteHit(float x, float y);
+    static std::uint32_t GetSpriteHitGroup(int group, float x, float y);
+    static std::uint32_t GetSpriteHitCategory(unsigned int category, float x, float y);
+
+    /// The world's touching contacts, one at a time (cleared by every
+    /// physics step). A contact without a point (a sensor's) reads 0.
+    static int GetFirstContact();
+    static int GetNextContact();
+    static float GetContactWorldX();
+    static float GetContactWorldY();
+    static std::uint32_t GetContactSpriteID1();
+    static std::uint32_t GetContactSpriteID2();
+    static class cSprite2D* GetContactSprite1();
+    static class cSprite2D* GetContactSprite2();
+    /// Moves the world iteration off contacts of the sprite's body.
+    static void SkipContactsOfSprite(class cSprite2D* sprite);
+
+    /// One sprite body's touching contacts, one at a time.
+    static int GetSpriteFirstContact(std::uint32_t spriteID);
+    static int GetSpriteNextContact();
+    static float GetSpriteContactWorldX();
+    static float GetSpriteContactWorldY();
+    static std::uint32_t GetSpriteContactSpriteID();
+    static class cSprite2D* GetSpriteContactSprite();
+    /// 1 when the two bodies touch; the point getters then read the
+    /// contact (until the next physics step).
+    static int GetPhysicsCollision(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    static float GetPhysicsCollisionX();
+    static float GetPhysicsCollisionY();
+    static float GetPhysicsCollisionWorldX();
+    static float GetPhysicsCollisionWorldY();
+
+    static class b2Contact* worldContactIterator;
+    static class cSprite2D* currentContactSprite;
+    static class cSprite2D* distanceSprite;
+    static class cSprite2D* collisionSprite;
+
     // ---- text: texts and fonts ----
     // Texts and TrueType fonts by ID (engine/text/TextCommands*.cpp). A
     // command on a missing text reports "Text <ID> does not exist" and does

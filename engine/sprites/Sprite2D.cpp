@@ -176,6 +176,7 @@ cSprite2D::~cSprite2D()
     // No tween may write to the sprite once it is gone.
     TweenHooks::RemoveAllForTarget(this);
     Unlink();
+    LeaveQueryRecords();
     DestroyBody();
     delete shape;
     shape = nullptr;

@@ -940,14 +940,164 @@ public:
     // Game controllers 1-8 are entries 0-7; an entry is published once,
     // fully set up, and never changes from then on.
     static std::atomic<class cJoystickDevice*> joysticks[8];
-    // The latest sensor readings, stored as they come.
-    static float accelerometerX, accelerometerY, accelerometerZ;  // G
-    static float gyroX, gyroY, gyroZ;                             // degrees per second
-    static float proximityDistance;
-    static float lightLevel;                                      // lux
-    static float magneticX, magneticY, magneticZ;                 // milligauss
-    static float rotationVectorX, rotationVectorY, rotationVectorZ, rotationVectorW;
-    static float gpsLongitude, gpsLatitude, gpsAltitude;
+    // The latest sensor readings, stored as they come. The sensor poller
+    // writes them on its own thread while frames read them, each value
+    // whole.
+    static std::atomic<float> accelerometerX, accelerometerY, accelerometerZ;  // G
+    static std::atomic<float> gyroX, gyroY, gyroZ;                             // degrees per second
+    static std::atomic<float> proximityDistance;
+    static std::atomic<float> lightLevel;                                      // lux
+    static std::atomic<float> magneticX, magneticY, magneticZ;                 // milligauss
+    static std::atomic<float> rotationVectorX, rotationVectorY, rotationVectorZ, rotationVectorW;
+    static std::atomic<float> gpsLongitude, gpsLatitude, gpsAltitude;
+
+    // ---- platform: game controllers ----
+    // Controllers 1-8 as the discovery thread found them at start-up: plain
+    // joysticks first, then up to four game pads. An index outside 1-8
+    // reports "Invalid joystick index, valid range is 1-8", a button outside
+    // 1-32 "Invalid joystick button index, valid range is 1-32" (before the
+    // entry is looked at), and an empty entry "Joystick <n> does not exist";
+    // each then answers 0.
+    static int GetJoystickDetected();
+    /// Waits, without a limit, until the discovery thread has ended.
+    static void WaitForJoystickDetection();
+    static int GetJoystickExists(std::uint32_t index);
+    /// 0 for an empty entry, without an error.
+    static int GetJoystickConnected(std::uint32_t index);
+    /// Sticks about -1..1, triggers 0..1, each 0 while the dead zone is
+    /// greater than its size.
+    static float GetJoystickX(std::uint32_t index);
+    static float GetJoystickY(std::uint32_t index);
+    static float GetJoystickZ(std::uint32_t index);
+    static float GetJoystickRX(std::uint32_t index);
+    static float GetJoystickRY(std::uint32_t index);
+    static float GetJoystickRZ(std::uint32_t index);
+    static int GetJoystickButtonPressed(std::uint32_t index, std::uint32_t button);
+    static int GetJoystickButtonState(std::uint32_t index, std::uint32_t button);
+    static int GetJoystickButtonReleased(std::uint32_t index, std::uint32_t button);
+    /// Stored as given.
+    static void SetJoystickDeadZone(float value);
+    /// The discovery thread's body: lists the controllers into the table.
+    static void PlatformJoystickThread(std::atomic<class cJoystickDevice*>* table);
+    static float joystickDeadZone;
+
+    // ---- controls: virtual buttons and joysticks, main joystick ----
+    // On-screen buttons 1-101 and joysticks 1-4 in screen (virtual)
+    // coordinates, drawn over everything else. A button ID outside 1-101
+    // reports "Invalid virtual button index, valid range is 1-101", a
+    // joystick ID outside 1-4 "Invalid virtual joystick index, valid range
+    // is 1-4"; a command on an empty ID (other than add, delete and exists)
+    // reports that the control does not exist. Getters then answer 0.
+    /// Width and height = size (below 1: 1), centred on (x, y).
+    static void AddVirtualButton(std::uint32_t buttonID, float x, float y, float size);
+    static void DeleteVirtualButton(std::uint32_t buttonID);
+    static int GetVirtualButtonExists(std::uint32_t buttonID);
+    static int GetVirtualButtonPressed(std::uint32_t buttonID);
+    static int GetVirtualButtonReleased(std::uint32_t buttonID);
+    static int GetVirtualButtonState(std::uint32_t buttonID);
+    /// Channels above 255 become 255.
+    static void SetVirtualButtonColor(std::uint32_t buttonID, std::uint32_t red, std::uint32_t green,
+                                      std::uint32_t blue);
+    static void SetVirtualButtonAlpha(std::uint32_t buttonID, std::uint32_t alpha);
+    static void SetVirtualButtonPosition(std::uint32_t buttonID, float x, float y);
+    /// Sizes below 0.1 become 0.1.
+    static void SetVirtualButtonSize(std::uint32_t buttonID, float size);
+    static void SetVirtualButtonSizeXY(std::uint32_t buttonID, float width, float height);
+    static void SetVirtualButtonActive(std::uint32_t buttonID, int active);
+    static void SetVirtualButtonVisible(std::uint32_t buttonID, int visible);
+    /// Image 0 goes back to the built-in picture.
+    static void SetVirtualButtonImageUp(std::uint32_t buttonID, std::uint32_t imageID);
+    static void SetVirtualButtonImageDown(std::uint32_t buttonID, std::uint32_t imageID);
+    static void SetVirtualButtonText(std::uint32_t buttonID, const char* text);
+
+    static void AddVirtualJoystick(std::uint32_t joystickID, float x, float y, float size);
+    static void DeleteVirtualJoystick(std::uint32_t joystickID);
+    static int GetVirtualJoystickExists(std::uint32_t joystickID);
+    /// -1..1, 0 while the virtual joysticks' dead zone is greater.
+    static float GetVirtualJoystickX(std::uint32_t joystickID);
+    static float GetVirtualJoystickY(std::uint32_t joystickID);
+    static void SetVirtualJoystickAlpha(std::uint32_t joystickID, std::uint32_t outerAlpha, std::uint32_t innerAlpha);
+    static void SetVirtualJoystickPosition(std::uint32_t joystickID, float x, float y);
+    /// Below 1 becomes 1.
+    static void SetVirtualJoystickSize(std::uint32_t joystickID, float size);
+    static void SetVirtualJoystickActive(std::uint32_t joystickID, int active);
+    static void SetVirtualJoystickVisible(std::uint32_t joystickID, int visible);
+    static void SetVirtualJoystickImageInner(std::uint32_t joystickID, std::uint32_t imageID);
+    static void SetVirtualJoystickImageOuter(std::uint32_t joystickID, std::uint32_t imageID);
+    static void SetVirtualJoystickDeadZone(float value);
+
+    // The main joystick and engine buttons 1-5 read game controller 1 when
+    // it exists, else the keyboard (W/A/S/D; Space, E, R, Q, Ctrl), else
+    // virtual joystick 1 and virtual buttons 1-5, made where they are
+    // missing. An engine button outside 1-5 reports "Invalid ZNT button
+    // index, valid range is 1-5".
+    static float GetMainJoystickX();
+    static float GetMainJoystickY();
+    /// Only without controller 1 and keyboard: places virtual joystick 1.
+    static void SetMainJoystickScreenPosition(float x, float y, float size);
+    static void SetMainJoystickDeadZone(float value);
+    static int GetEngineButtonPressed(std::uint32_t button);
+    static int GetEngineButtonState(std::uint32_t button);
+    static int GetEngineButtonReleased(std::uint32_t button);
+    /// Only without controller 1 and keyboard: places virtual button n.
+    static void SetEngineButtonScreenPosition(std::uint32_t button, float x, float y, float size);
+
+    static class cVirtualButtonWidget* virtualButtons[101];    // IDs 1-101 are entries 0-100
+    static class cVirtualJoystickWidget* virtualJoysticks[4];  // IDs 1-4
+    static float virtualJoystickDeadZone;
+    static float mainJoystickDeadZone;
+
+    // ---- platform: motion sensors and location ----
+    // Readings of the device's sensors where it has them (absent sensors
+    // read 0). X and Y of the accelerometer and gyroscope follow the screen
+    // orientation; tilt falls back to the arrow keys without an
+    // accelerometer. This platform has no location service.
+    static int GetAccelerometerExists();
+    static int GetGyroSensorExists();
+    static int GetProximitySensorExists();
+    static int GetLightSensorExists();
+    static int GetMagneticSensorExists();
+    static int GetRotationVectorSensorExists();
+    static int GetGPSSensorExists();
+    static float GetRawAccelX();
+    static float GetRawAccelY();
+    static float GetRawAccelZ();
+    static float GetRawGyroVelocityX();
+    static float GetRawGyroVelocityY();
+    static float GetRawGyroVelocityZ();
+    static float GetRawProximityDistance();
+    static float GetRawLightLevel();
+    static float GetRawMagneticX();
+    static float GetRawMagneticY();
+    static float GetRawMagneticZ();
+    static float GetRawRotationVectorX();
+    static float GetRawRotationVectorY();
+    static float GetRawRotationVectorZ();
+    static float GetRawRotationVectorW();
+    /// The rotation vector as a rotation of the screen's frame.
+    static float GetRawRotationVectorX2();
+    static float GetRawRotationVectorY2();
+    static float GetRawRotationVectorZ2();
+    static float GetRawRotationVectorW2();
+    static float GetTiltX();
+    static float GetTiltY();
+    /// 0-360 degrees; 0 while there is no tilt.
+    static float GetTiltAngle();
+    static float GetTiltSpeed();
+    static void StartGPSTracking();
+    static void StopGPSTracking();
+    static float GetRawGPSLatitude();
+    static float GetRawGPSLongitude();
+    static float GetRawGPSAltitude();
+    static void PlatformInitSensors();
+    static void PlatformPollLocation();
+    static void PlatformReleaseSensors();
+    static void LockOrientationForSensors();
+
+    // Presence words, 0 or 1.
+    static int accelerometerExists, gyroSensorExists, proximitySensorExists, lightSensorExists;
+    static int magneticSensorExists, rotationVectorSensorExists, gpsSensorExists;
+    static int gpsTracking;
 
     // ---- core: frame step ----
     // Seconds on the engine timer since its origin (the start, or the last
@@ -1304,6 +1454,190 @@ public:
     /// Silent for an ID that names no force.
     static void DeletePhysicsForce(std::uint32_t forceID);
 
+    // ---- 2D physics: joints ----
+    // Joints between sprites' bodies by ID (engine/physics2d/JointCommands*.cpp).
+    // Points and axes are virtual units (converted like positions; axes are
+    // not normalised); limits, speeds, forces, torques and ratios pass
+    // unchanged (revolute angles in radians). Each kind but the gear joint
+    // has four forms: a given joint ID with sprite IDs or sprites, and a
+    // free joint ID (returned, 0 after a failure) with sprite IDs or
+    // sprites. Body A is the first sprite's, body B the second's.
+    static void CreateDistanceJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x1,
+                                    float y1, float x2, float y2, int collide);
+    static void CreateDistanceJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x1,
+                                    float y1, float x2, float y2, int collide);
+    static std::uint32_t CreateDistanceJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x1, float y1,
+                                             float x2, float y2, int collide);
+    static std::uint32_t CreateDistanceJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x1, float y1,
+                                             float x2, float y2, int collide);
+    static void CreateRevoluteJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                    float y, int collide);
+    static void CreateRevoluteJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                    float y, int collide);
+    static std::uint32_t CreateRevoluteJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                             int collide);
+    static std::uint32_t CreateRevoluteJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                             int collide);
+    static void CreatePrismaticJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                     float y, float axisX, float axisY, int collide);
+    static void CreatePrismaticJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                     float y, float axisX, float axisY, int collide);
+    static std::uint32_t CreatePrismaticJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                              float axisX, float axisY, int collide);
+    static std::uint32_t CreatePrismaticJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                              float axisX, float axisY, int collide);
+    /// The ratio must be above 0.
+    static void CreatePulleyJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float gnd1x,
+                                  float gnd1y, float gnd2x, float gnd2y, float anchor1x, float anchor1y,
+                                  float anchor2x, float anchor2y, float ratio, int collide);
+    static void CreatePulleyJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2,
+                                  float gnd1x, float gnd1y, float gnd2x, float gnd2y, float anchor1x, float anchor1y,
+                                  float anchor2x, float anchor2y, float ratio, int collide);
+    static std::uint32_t CreatePulleyJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float gnd1x, float gnd1y,
+                                           float gnd2x, float gnd2y, float anchor1x, float anchor1y, float anchor2x,
+                                           float anchor2y, float ratio, int collide);
+    static std::uint32_t CreatePulleyJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float gnd1x, float gnd1y,
+                                           float gnd2x, float gnd2y, float anchor1x, float anchor1y, float anchor2x,
+                                           float anchor2y, float ratio, int collide);
+    /// Pulls the sprite's body towards a target from the ground body (5 Hz,
+    /// damping ratio 0.7).
+    static void CreateMouseJoint(std::uint32_t jointID, std::uint32_t spriteID, float x, float y, float maxForce);
+    static void CreateMouseJoint(std::uint32_t jointID, class cSprite2D* sprite, float x, float y, float maxForce);
+    static std::uint32_t CreateMouseJoint(std::uint32_t spriteID, float x, float y, float maxForce);
+    static std::uint32_t CreateMouseJoint(class cSprite2D* sprite, float x, float y, float maxForce);
+    /// A suspension spring of 2 Hz, damping ratio 0.7, along the axis.
+    static void CreateWheelJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                 float y, float axisX, float axisY, int collide);
+    static void CreateWheelJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                 float y, float axisX, float axisY, int collide);
+    static std::uint32_t CreateWheelJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                          float axisX, float axisY, int collide);
+    static std::uint32_t CreateWheelJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                          float axisX, float axisY, int collide);
+    static void CreateWeldJoint(std::uint32_t jointID, std::uint32_t spriteID1, std::uint32_t spriteID2, float x,
+                                float y, int collide);
+    static void CreateWeldJoint(std::uint32_t jointID, class cSprite2D* sprite1, class cSprite2D* sprite2, float x,
+                                float y, int collide);
+    static std::uint32_t CreateWeldJoint(std::uint32_t spriteID1, std::uint32_t spriteID2, float x, float y,
+                                         int collide);
+    static std::uint32_t CreateWeldJoint(class cSprite2D* sprite1, class cSprite2D* sprite2, float x, float y,
+                                         int collide);
+    /// Gears two revolute or prismatic joints whose second sprites are
+    /// dynamic and whose sprites' physics is on.
+    static void CreateGearJoint(std::uint32_t jointID, std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
+    static std::uint32_t CreateGearJoint(std::uint32_t jointID1, std::uint32_t jointID2, float ratio);
+    /// A pulley joint in two calls: the sprites, ratio and collide flag are
+    /// kept for the next FinishPulleyJoint, which creates it with a free ID.
+    static void CreatePulleyJoint2(std::uint32_t spriteID1, std::uint32_t spriteID2, float ratio, int collide);
+    static std::uint32_t FinishPulleyJoint(float gnd1x, float gnd1y, float gnd2x, float gnd2y, float anchor1x,
+                                           float anchor1y, float anchor2x, float anchor2y);
+    /// Silent for an ID that names no joint. A gear joint over this joint
+    /// goes first.
+    static void DeleteJoint(std::uint32_t jointID);
+    static int GetJointExists(std::uint32_t jointID);
+    /// Revolute and prismatic joints.
+    static void SetJointLimitOn(std::uint32_t jointID, float lower, float upper);
+    static void SetJointLimitOff(std::uint32_t jointID);
+    /// Revolute, prismatic and wheel joints.
+    static void SetJointMotorOn(std::uint32_t jointID, float speed, float maxForce);
+    static void SetJointMotorOff(std::uint32_t jointID);
+    static void SetJointMouseTarget(std::uint32_t jointID, float x, float y);
+    /// The joint's reaction over the last frame time, converted back.
+    static float GetJointReactionForceX(std::uint32_t jointID);
+    static float GetJointReactionForceY(std::uint32_t jointID);
+    static float GetJointReactionTorque(std::uint32_t jointID);
+
+    struct PendingPulleyJoint {
+        std::int32_t spriteID1 = 0;
+        std::int32_t spriteID2 = 0;
+        float ratio = 0.0f;
+        std::int32_t collide = 0;
+    };
+    static PendingPulleyJoint pendingPulley;  // all zero: nothing pending
+
+    // ---- 2D physics: ray casts ----
+    // (engine/physics2d/PhysicsRayCastCommands.cpp,
+    // engine/sprites/SpriteRayCastCommands.cpp)
+    // Each returns 1 on a hit and leaves it in rayCastResult, read by the
+    // GetRayCast* getters in virtual units (0 when the hit has no sprite).
+    // World casts meet every fixture (group 0 and a mask with no low bits
+    // mean no filter); sprite casts meet the registered sprites' main
+    // shapes, body or not (mask 0 meets none).
+    static int PhysicsRayCast(float x1, float y1, float x2, float y2);
+    static int PhysicsRayCastGroup(int group, float x1, float y1, float x2, float y2);
+    static int PhysicsRayCastCategory(unsigned int category, float x1, float y1, float x2, float y2);
+    static int SpriteRayCast(float x1, float y1, float x2, float y2);
+    static int SpriteRayCastGroup(int group, float x1, float y1, float x2, float y2);
+    static int SpriteRayCastCategory(unsigned int category, float x1, float y1, float x2, float y2);
+    /// Every fixture of the sprite's body, else its main shape.
+    static int SpriteRayCastSingle(std::uint32_t spriteID, float x1, float y1, float x2, float y2);
+    static int SpriteRayCastSingle(class cSprite2D* sprite, float x1, float y1, float x2, float y2);
+    static std::uint32_t GetRayCastSpriteID();
+    static class cSprite2D* GetRayCastSprite();
+    static float GetRayCastX();
+    static float GetRayCastY();
+    /// Converted back like a point, so not of unit length.
+    static float GetRayCastNormalX();
+    static float GetRayCastNormalY();
+    static float GetRayCastFraction();
+
+    static class MyRayCastCallback rayCastResult;
+
+    // ---- 2D physics: sprite shape queries and contacts ----
+    // Overlap and distance of sprites' main shapes, body or not (a sprite
+    // without one is given a box), the sprite at a point, and the touching
+    // contacts of the world and of one sprite's body
+    // (engine/sprites/SpriteCommandsCollision.cpp, SpriteCommandsContacts.cpp).
+    /// Corners in any order; a box of no size tests a point.
+    static int GetSpriteInBox(std::uint32_t spriteID, float x1, float y1, float x2, float y2);
+    static int GetSpriteInCircle(std::uint32_t spriteID, float x, float y, float radius);
+    static int GetSpriteCollision(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    static float GetSpriteDistance(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    /// The closest points of the last GetSpriteDistance (until the next
+    /// physics step).
+    static float GetSpriteDistancePoint1X();
+    static float GetSpriteDistancePoint1Y();
+    static float GetSpriteDistancePoint2X();
+    static float GetSpriteDistancePoint2Y();
+    /// The nearest registered sprite (lowest z; of equal ones the last in
+    /// registry order) whose hit test holds at the point; 0 when none.
+    static std::uint32_t GetSpriteHit(float x, float y);
+    static std::uint32_t GetSpriteHitGroup(int group, float x, float y);
+    static std::uint32_t GetSpriteHitCategory(unsigned int category, float x, float y);
+
+    /// The world's touching contacts, one at a time (cleared by every
+    /// physics step). A contact without a point (a sensor's) reads 0.
+    static int GetFirstContact();
+    static int GetNextContact();
+    static float GetContactWorldX();
+    static float GetContactWorldY();
+    static std::uint32_t GetContactSpriteID1();
+    static std::uint32_t GetContactSpriteID2();
+    static class cSprite2D* GetContactSprite1();
+    static class cSprite2D* GetContactSprite2();
+    /// Moves the world iteration off contacts of the sprite's body.
+    static void SkipContactsOfSprite(class cSprite2D* sprite);
+
+    /// One sprite body's touching contacts, one at a time.
+    static int GetSpriteFirstContact(std::uint32_t spriteID);
+    static int GetSpriteNextContact();
+    static float GetSpriteContactWorldX();
+    static float GetSpriteContactWorldY();
+    static std::uint32_t GetSpriteContactSpriteID();
+    static class cSprite2D* GetSpriteContactSprite();
+    /// 1 when the two bodies touch; the point getters then read the
+    /// contact (until the next physics step).
+    static int GetPhysicsCollision(std::uint32_t spriteID1, std::uint32_t spriteID2);
+    static float GetPhysicsCollisionX();
+    static float GetPhysicsCollisionY();
+    static float GetPhysicsCollisionWorldX();
+    static float GetPhysicsCollisionWorldY();
+
+    static class b2Contact* worldContactIterator;
+    static class cSprite2D* currentContactSprite;
+    static class cSprite2D* distanceSprite;
+    static class cSprite2D* collisionSprite;
+
     // ---- text: texts and fonts ----
     // Texts and TrueType fonts by ID (engine/text/TextCommands*.cpp). A
     // command on a missing text reports "Text <ID> does not exist" and does
@@ -1482,6 +1816,161 @@ public:
     static int GetEditBoxVisible(std::uint32_t editBoxID);
     static int GetEditBoxLines(std::uint32_t editBoxID);
     static int GetEditBoxCursorPosition(std::uint32_t editBoxID);
+
+    // ---- tweens: commands ----
+    // Tweens of six kinds by ID, played on targets by ID, and tween chains
+    // (engine/tween/TweenCommands*.cpp, TweenChainCommands.cpp). Tweens move
+    // only when the host steps them: UpdateAllTweens once a frame with the
+    // frame time, or the per-tween and per-chain updates. Modes 0 to 8 pick
+    // an easing curve (GetTweenMode*); any other mode leaves a property
+    // alone. The creations, setters, plays, SetTweenDuration, the chain
+    // creations and adds and PlayTweenChain report failures; the rest are
+    // silent. Free-ID creations return 0 on failure.
+    static int GetTweenExists(std::uint32_t tweenID);
+    static void SetTweenDuration(std::uint32_t tweenID, float duration);
+    static void DeleteTween(std::uint32_t tweenID);
+    static int GetTweenModeLinear();
+    static int GetTweenModeSmooth();
+    static int GetTweenModeInOut();
+    static int GetTweenModeInQuad();
+    static int GetTweenModeInExpo();
+    static int GetTweenModeOutQuad();
+    static int GetTweenModeOutExpo();
+    static int GetTweenModeBounce();
+    static int GetTweenModeOvershoot();
+    /// Steps every playing tween, then every tween chain.
+    static void UpdateAllTweens(float step);
+    // custom tweens
+    static void CreateTweenCustom(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenCustom(float duration);
+    static int GetTweenCustomExists(std::uint32_t tweenID);
+    static void SetTweenCustomFloat1(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat2(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat3(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomFloat4(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCustomInteger1(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger2(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger3(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCustomInteger4(std::uint32_t tweenID, int begin, int end, int mode);
+    static float GetTweenCustomFloat1(std::uint32_t tweenID);
+    static float GetTweenCustomFloat2(std::uint32_t tweenID);
+    static float GetTweenCustomFloat3(std::uint32_t tweenID);
+    static float GetTweenCustomFloat4(std::uint32_t tweenID);
+    static int GetTweenCustomInteger1(std::uint32_t tweenID);
+    static int GetTweenCustomInteger2(std::uint32_t tweenID);
+    static int GetTweenCustomInteger3(std::uint32_t tweenID);
+    static int GetTweenCustomInteger4(std::uint32_t tweenID);
+    static void PlayTweenCustom(std::uint32_t tweenID, float delay);
+    static void UpdateTweenCustom(std::uint32_t tweenID, float step);
+    static void StopTweenCustom(std::uint32_t tweenID);
+    static int GetTweenCustomPlaying(std::uint32_t tweenID);
+    // sprite tweens
+    static void CreateTweenSprite(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenSprite(float duration);
+    static int GetTweenSpriteExists(std::uint32_t tweenID);
+    static void SetTweenSpriteX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteXByOffset(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteYByOffset(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteSizeX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteSizeY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenSpriteRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenSpriteAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID, float delay);
+    static void UpdateTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID, float step);
+    static void StopTweenSprite(std::uint32_t tweenID, std::uint32_t spriteID);
+    static int GetTweenSpritePlaying(std::uint32_t tweenID, std::uint32_t spriteID);
+    // text tweens
+    static void CreateTweenText(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenText(float duration);
+    static int GetTweenTextExists(std::uint32_t tweenID);
+    static void SetTweenTextX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextSize(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextSpacing(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextLineSpacing(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenTextRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenTextAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenText(std::uint32_t tweenID, std::uint32_t textID, float delay);
+    static void UpdateTweenText(std::uint32_t tweenID, std::uint32_t textID, float step);
+    static void StopTweenText(std::uint32_t tweenID, std::uint32_t textID);
+    static int GetTweenTextPlaying(std::uint32_t tweenID, std::uint32_t textID);
+    // text character tweens
+    static void CreateTweenChar(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenChar(float duration);
+    static int GetTweenCharExists(std::uint32_t tweenID);
+    static void SetTweenCharX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharAngle(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCharRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenCharAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex, float delay);
+    static void UpdateTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex, float step);
+    static void StopTweenChar(std::uint32_t tweenID, std::uint32_t textID, int charIndex);
+    static int GetTweenCharPlaying(std::uint32_t tweenID, std::uint32_t textID, int charIndex);
+    // object tweens
+    static void CreateTweenObject(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenObject(float duration);
+    static int GetTweenObjectExists(std::uint32_t tweenID);
+    static void SetTweenObjectX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectAngleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectScaleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenObjectRed(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectGreen(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectBlue(std::uint32_t tweenID, int begin, int end, int mode);
+    static void SetTweenObjectAlpha(std::uint32_t tweenID, int begin, int end, int mode);
+    static void PlayTweenObject(std::uint32_t tweenID, std::uint32_t objectID, float delay);
+    static void UpdateTweenObject(std::uint32_t tweenID, std::uint32_t objectID, float step);
+    static void StopTweenObject(std::uint32_t tweenID, std::uint32_t objectID);
+    static int GetTweenObjectPlaying(std::uint32_t tweenID, std::uint32_t objectID);
+    // camera tweens
+    static void CreateTweenCamera(std::uint32_t tweenID, float duration);
+    static std::uint32_t CreateTweenCamera(float duration);
+    static int GetTweenCameraExists(std::uint32_t tweenID);
+    static void SetTweenCameraX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleX(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleY(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraAngleZ(std::uint32_t tweenID, float begin, float end, int mode);
+    static void SetTweenCameraFOV(std::uint32_t tweenID, float begin, float end, int mode);
+    static void PlayTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID, float delay);
+    static void UpdateTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID, float step);
+    static void StopTweenCamera(std::uint32_t tweenID, std::uint32_t cameraID);
+    static int GetTweenCameraPlaying(std::uint32_t tweenID, std::uint32_t cameraID);
+    // tween chains
+    static void CreateTweenChain(std::uint32_t chainID);
+    static std::uint32_t CreateTweenChain();
+    static void DeleteTweenChain(std::uint32_t chainID);
+    static void ClearTweenChain(std::uint32_t chainID);
+    static void AddTweenChainCustom(std::uint32_t chainID, std::uint32_t tweenID, float delay);
+    static void AddTweenChainSprite(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t spriteID, float delay);
+    static void AddTweenChainText(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t textID, float delay);
+    static void AddTweenChainChar(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t textID, int charIndex, float delay);
+    static void AddTweenChainObject(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t objectID, float delay);
+    static void AddTweenChainCamera(std::uint32_t chainID, std::uint32_t tweenID, std::uint32_t cameraID, float delay);
+    static void PlayTweenChain(std::uint32_t chainID);
+    static void PauseTweenChain(std::uint32_t chainID);
+    static void StopTweenChain(std::uint32_t chainID);
+    /// 1 while playing, paused included.
+    static int GetTweenChainPlaying(std::uint32_t chainID);
+    static void SetTweenChainTime(std::uint32_t chainID, float time);
+    static float GetTweenChainEndTime(std::uint32_t chainID);
+    static void UpdateTweenChain(std::uint32_t chainID, float step);
 
     // ---- particles: commands ----
     // 2D particle emitters by ID (engine/particles/ParticleCommands*.cpp). Every

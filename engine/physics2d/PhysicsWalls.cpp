@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/sprites/Sprite2D.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void PhysicsWalls::TurnOff(WallSide side)
     b2Body*& body = Slot(side);
     if (!body)
         return;
+    // The wall's contacts go with it; no contact iteration may stand on one.
+    cSprite2D::DetachContactIteratorsFromBody(body);
     if (EngineCommands::physicsWorld)
         EngineCommands::physicsWorld->DestroyBody(body);
     body = nullptr;
@@ -83,6 +86,7 @@ void PhysicsWalls::Refit()
             continue;
         const WallPlacement place = PlaceForEngine(side);
         body->SetTransform(b2Vec2(place.x, place.y), 0.0f);
+        cSprite2D::DetachContactIteratorsFromBody(body);
         while (b2Fixture* fixture = body->GetFixtureList())
             body->DestroyFixture(fixture);
         GiveBox(body, place);

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/core/EngineState.h"
 #include "engine/physics2d/DebugDraw.h"
@@ -42,6 +43,8 @@ void PhysicsWorld2D::DestroyWorld()
     // destroy its body again.
     if (EngineCommands::physicsWorld)
         cSprite2D::ForgetAllBodies();
+    // The world frees its joints with it; no ID may name one any more.
+    EngineCommands::jointRegistry.ClearAll();
     delete EngineCommands::physicsWorld;
     EngineCommands::physicsWorld = nullptr;
     EngineCommands::groundBody = nullptr;

@@ -2,7 +2,6 @@
 
 #include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
-#include "engine/platform/JoystickDevice.h"
 #include "engine/platform/MouseState.h"
 #include "engine/platform/PlatformStartHooks.h"
 #include "engine/platform/TextInputHooks.h"
@@ -26,26 +25,6 @@ int EngineCommands::touchWalkIndex = 0;
 std::uint8_t EngineCommands::touchWalkIncludeUnclassified = 0;
 std::uint8_t EngineCommands::textInputStarted = 0;
 Utf8String EngineCommands::textInputLabel;
-
-std::atomic<cJoystickDevice*> EngineCommands::joysticks[8] = {};
-float EngineCommands::accelerometerX = 0.0f;
-float EngineCommands::accelerometerY = 0.0f;
-float EngineCommands::accelerometerZ = 0.0f;
-float EngineCommands::gyroX = 0.0f;
-float EngineCommands::gyroY = 0.0f;
-float EngineCommands::gyroZ = 0.0f;
-float EngineCommands::proximityDistance = 0.0f;
-float EngineCommands::lightLevel = 0.0f;
-float EngineCommands::magneticX = 0.0f;
-float EngineCommands::magneticY = 0.0f;
-float EngineCommands::magneticZ = 0.0f;
-float EngineCommands::rotationVectorX = 0.0f;
-float EngineCommands::rotationVectorY = 0.0f;
-float EngineCommands::rotationVectorZ = 0.0f;
-float EngineCommands::rotationVectorW = 0.0f;
-float EngineCommands::gpsLongitude = 0.0f;
-float EngineCommands::gpsLatitude = 0.0f;
-float EngineCommands::gpsAltitude = 0.0f;
 
 namespace {
 

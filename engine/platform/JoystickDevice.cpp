@@ -3,7 +3,34 @@
 #include <algorithm>
 #include <atomic>
 
+#include <cmath>
+
 #include "engine/core/EngineCommands.h"
+#include "engine/platform/ControllerSystem.h"
+
+namespace {
+
+// The devices are brought up to date once a frame, by the first record that
+// polls a device, before any record reads its device.
+bool FirstLinkedRecord(const cJoystickDevice* record)
+{
+    for (int i = 0; i < cJoystickDevice::kSlots; ++i) {
+        const cJoystickDevice* entry = cJoystickDevice::Slot(i);
+        if (entry && entry->GetLink())
+            return entry == record;
+    }
+    return false;
+}
+
+} // namespace
+
+cJoystickDevice::cJoystickDevice(std::uintptr_t deviceWord, std::int32_t apiKind,
+                                 std::unique_ptr<cControllerLink> deviceLink)
+    : device(deviceWord), api(apiKind), link(std::move(deviceLink))
+{
+}
+
+cJoystickDevice::~cJoystickDevice() = default;
 
 void cJoystickDevice::NextFrame()
 {
@@ -14,7 +41,29 @@ void cJoystickDevice::NextFrame()
             releasePending[b] = 0;
         }
     }
+    if (link && FirstLinkedRecord(this))
+        cControllerSystem::UpdateDevices();
     Update();
+}
+
+void cJoystickDevice::Update()
+{
+    if (!link)
+        return;
+    if (api == kXInput && !connected) {
+        // A counter of its own, not the engine's random numbers: looking for
+        // the pad must not shift the sequence a seeded app relies on.
+        if (++framesSinceLookedFor < kReconnectPeriod)
+            return;
+        framesSinceLookedFor = 0;
+    }
+    connected = link->Poll(*this) ? 1 : 0;
+}
+
+float cJoystickDevice::GetAxis(Axis axis, float deadZone) const
+{
+    const float value = axes[axis];
+    return deadZone > std::fabs(value) ? 0.0f : value;
 }
 
 void cJoystickDevice::SetAxisFromHost(int stick, int axis, float value)

@@ -1,8 +1,11 @@
 // The raw key getters over the key tables.
 
 #include "engine/core/EngineCommands.h"
+#include "engine/platform/KeyboardPresence.h"
 
 namespace {
+
+bool keyboardPresent = true;
 
 bool ValidKey(int code)
 {
@@ -33,5 +36,10 @@ int EngineCommands::GetRawLastKey()
 
 int EngineCommands::PlatformHasKeyboard()
 {
-    return 1;
+    return keyboardPresent ? 1 : 0;
+}
+
+void KeyboardPresence::Set(bool present)
+{
+    keyboardPresent = present;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the host's press routing and the frame step ask of the virtual
-// joysticks (IDs 1-4) and virtual buttons (IDs 1-101). Until that family is
-// built no control exists: nothing is hit, held, advanced or drawn.
+// What the host's press routing, the frame step and the engine reset ask of
+// the virtual joysticks (IDs 1-4) and virtual buttons (IDs 1-101); the
+// controls family (engine/controls) answers.
 
 class cMouseState;
 class cTouchSlot;

@@ -44,6 +44,8 @@ void EngineCommands::UpdateScene2D(float seconds)
     TextFrameHooks::UpdateTexts(seconds);
     SkeletonHooks::UpdateSkeletons2D(seconds);
     AdvertHooks::UpdateAdvert();
+    // Tweens are not stepped here: hosts step them with UpdateAllTweens (or
+    // the per-tween updates), and a second step would run them twice as fast.
     updateTime = timer.Elapsed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/AngleMath.h"
 #include "engine/core/EngineCommands.h"
+#include "engine/tween/TweenHooks.h"
 
 cCamera* cCamera::first_ = nullptr;
 cCamera* cCamera::current_ = nullptr;
@@ -39,6 +40,8 @@ cCamera::cCamera()
 
 cCamera::~cCamera()
 {
+    // No tween may write to the camera once it is gone.
+    TweenHooks::RemoveAllForTarget(this);
     if (previous_)
         previous_->next_ = next_;
     else

@@ -8,6 +8,7 @@
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/ShaderProgram.h"
+#include "engine/tween/TweenHooks.h"
 
 namespace {
 
@@ -172,7 +173,10 @@ cSprite2D::cSprite2D(const cSprite2D& source)
 
 cSprite2D::~cSprite2D()
 {
+    // No tween may write to the sprite once it is gone.
+    TweenHooks::RemoveAllForTarget(this);
     Unlink();
+    LeaveQueryRecords();
     DestroyBody();
     delete shape;
     shape = nullptr;

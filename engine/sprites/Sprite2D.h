@@ -34,6 +34,17 @@ class cFontGlyphImage;
 class cImageTexture;
 class cShaderProgram;
 
+/// The closest points of a sprite's last distance query, in metres: A on
+/// the sprite asked, B on the other one.
+struct SpriteDistanceResult {
+    float pointAX = 0.0f;
+    float pointAY = 0.0f;
+    float pointBX = 0.0f;
+    float pointBY = 0.0f;
+    float distance = 0.0f;
+    int32_t iterations = 0;
+};
+
 /// One animation frame: a rectangle of an image and its pixel size. A new
 /// one is all zero.
 struct SpriteAnimFrame {
@@ -455,6 +466,46 @@ public:
     static void ForgetAllBodies();
     /// The offset point and angle follow the body (after a world step).
     void SyncFromPhysics();
+    /// Moves the world's contact iteration, every sprite's contact
+    /// iteration and every kept contact off the contacts of a body (a
+    /// sprite's or a wall's) that is about to lose them.
+    static void DetachContactIteratorsFromBody(class b2Body* lostBody);
+
+    // ---- collision, distance and contact queries ----
+    // (SpriteCollision.cpp, SpriteContacts.cpp) The shape queries use the
+    // main shape only, body or not, and first give a sprite without one a
+    // box; the contact queries read the contacts of the last world step.
+
+    /// Corners in virtual units, in any order.
+    bool GetInBox(float x1, float y1, float x2, float y2);
+    bool GetInCircle(float cx, float cy, float radius);
+    /// A sprite fixed to the screen takes part where it shows in the world.
+    bool GetCollision(cSprite2D* other);
+    /// Virtual units between the main shapes (0 when they overlap); the
+    /// closest points stay in distanceResult.
+    float GetDistance(cSprite2D* other);
+    float GetDistancePoint1X() const;
+    float GetDistancePoint1Y() const;
+    float GetDistancePoint2X() const;
+    float GetDistancePoint2Y() const;
+    /// True when the two bodies have a touching contact, which is kept for
+    /// the point getters (0 without one, or for a contact without a point).
+    bool GetPhysicsCollision(cSprite2D* other);
+    float GetPhysicsCollisionWorldX() const;
+    float GetPhysicsCollisionWorldY() const;
+    /// Relative to the offset point, turned with the sprite.
+    float GetPhysicsCollisionX() const;
+    float GetPhysicsCollisionY() const;
+    /// The iteration over the body's touching contacts.
+    bool GetFirstContact();
+    bool GetNextContact();
+    float GetContactWorldX() const;
+    float GetContactWorldY() const;
+    /// The other sprite of the current contact; null for a body without a
+    /// sprite (a wall) or when no contact is current.
+    cSprite2D* GetContactSprite() const;
+
+    SpriteDistanceResult distanceResult;
 
     class b2Body* GetBody() const { return body; }
     const class b2Shape* GetMainShape() const { return shape; }
@@ -477,6 +528,8 @@ public:
     struct b2ContactEdge* contactIterator = nullptr;
 
 private:
+    /// The engine-wide query records forget a sprite that goes.
+    void LeaveQueryRecords();
     static void SetFilterBit(uint32_t& bits, uint32_t bit, int32_t flag)
     {
         if (bit < 1 || bit > 16)

@@ -27,11 +27,14 @@ void DrawSpriteShapes()
 {
 }
 
-// A step may free any contact that a sprite's iteration or kept contact
-// points at.
+// A step may free any contact that an iteration or a kept contact points
+// at; the distance and collision records last for their frame only.
 void ForgetCollisionResults()
 {
     cSprite2D::ForgetAllContactState();
+    EngineCommands::worldContactIterator = nullptr;
+    EngineCommands::distanceSprite = nullptr;
+    EngineCommands::collisionSprite = nullptr;
 }
 
 } // namespace SpriteFrameHooks

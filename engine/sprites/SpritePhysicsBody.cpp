@@ -1,21 +1,17 @@
 // The sprite's physics body: switching it on, off and deleting it, its
-// mass, filter and material, keeping it where the sprite is, keeping
-// contact iterations valid when it changes, and the sprite following it
-// after a world step.
+// mass, filter and material, keeping it where the sprite is, and the sprite
+// following it after a world step.
 #include <cmath>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/physics2d/MyRayCastCallback.h"
+#include "engine/physics2d/PhysicsJoints2D.h"
 #include "engine/sprites/Sprite2D.h"
 #include "engine/sprites/SpritePhysicsGeometry.h"
 
 using namespace SpritePhysicsGeometry;
 
 namespace {
-
-cSprite2D* SpriteOf(b2Body* body)
-{
-    return body ? reinterpret_cast<cSprite2D*>(body->GetUserData().pointer) : nullptr;
-}
 
 // Box2D asserts that the inertia left about the centre of mass is positive;
 // a mass or centre that would leave none keeps the inertia about the
@@ -86,6 +82,9 @@ void cSprite2D::SetPhysicsOff()
     if (!body)
         return;
     DetachContactIterators();
+    // A gear joint over a joint of a body that leaves the simulation would
+    // be solved with that body's stale place in the solver.
+    PhysicsJoints2D::ReleaseGearsOverBody(body);
     body->SetEnabled(false);
 }
 
@@ -94,8 +93,12 @@ void cSprite2D::DestroyBody()
     if (!body)
         return;
     DetachContactIterators();
-    if (EngineCommands::physicsWorld)
+    if (EngineCommands::physicsWorld) {
+        // The world destroys the body's joints, not the gear joints over
+        // them.
+        PhysicsJoints2D::ReleaseGearsOverBody(body);
         EngineCommands::physicsWorld->DestroyBody(body);
+    }
     body = nullptr;
 }
 
@@ -117,6 +120,9 @@ void cSprite2D::ForgetAllBodies()
         sprite->physicsContact = nullptr;
         sprite->contactIterator = nullptr;
     }
+    // The world's contacts and fixtures go with it.
+    EngineCommands::worldContactIterator = nullptr;
+    EngineCommands::rayCastResult.hitFixture = nullptr;
 }
 
 // ---- mass ----
@@ -255,31 +261,4 @@ void cSprite2D::SyncFromPhysics()
     x = transform.p.x / s;
     y = transform.p.y * a / s;
     angle = std::atan2(transform.q.s, transform.q.c);
-}
-
-// ---- contact iterations ----
-
-void cSprite2D::DetachContactIterators()
-{
-    if (body) {
-        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-            cSprite2D* other = SpriteOf(edge->other);
-            if (!other || other == this)
-                continue;
-            while (other->contactIterator && other->contactIterator->other == body)
-                other->contactIterator = other->contactIterator->next;
-            if (other->physicsContact == edge->contact)
-                other->physicsContact = nullptr;
-        }
-    }
-    contactIterator = nullptr;
-    physicsContact = nullptr;
-}
-
-void cSprite2D::ForgetAllContactState()
-{
-    for (cSprite2D* sprite = listHead; sprite; sprite = sprite->next) {
-        sprite->contactIterator = nullptr;
-        sprite->physicsContact = nullptr;
-    }
 }

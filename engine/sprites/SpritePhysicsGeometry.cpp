@@ -148,4 +148,44 @@ float Reach(const b2Shape& shape)
     return -1.0f;
 }
 
+float ToVirtualX(float metresX)
+{
+    return metresX / Scale();
+}
+
+float ToVirtualY(float metresY)
+{
+    return metresY * Aspect() / Scale();
+}
+
+b2Transform TransformAt(const b2Vec2& position, float angle)
+{
+    b2Transform transform;
+    transform.p = position;
+    transform.q.s = static_cast<float>(std::sin(static_cast<double>(angle)));
+    transform.q.c = static_cast<float>(std::cos(static_cast<double>(angle)));
+    return transform;
+}
+
+b2Transform SpriteTransform(const cSprite2D& sprite)
+{
+    return TransformAt(ToMetres(sprite.GetXByOffset(), sprite.GetYByOffset()), sprite.GetAngleRad());
+}
+
+bool ContactPoint(const b2Contact& contact, b2Vec2& point)
+{
+    const b2Manifold* manifold = contact.GetManifold();
+    // A sensor's contact touches without points; the world manifold would
+    // leave its point unset.
+    if (manifold->pointCount < 1)
+        return false;
+    const b2Fixture* fixtureA = contact.GetFixtureA();
+    const b2Fixture* fixtureB = contact.GetFixtureB();
+    b2WorldManifold world;
+    world.Initialize(manifold, fixtureA->GetBody()->GetTransform(), fixtureA->GetShape()->m_radius,
+                     fixtureB->GetBody()->GetTransform(), fixtureB->GetShape()->m_radius);
+    point = world.points[0];
+    return true;
+}
+
 } // namespace SpritePhysicsGeometry

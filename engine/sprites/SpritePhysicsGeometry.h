@@ -41,4 +41,17 @@ void CopyFixture(const b2Fixture& fixture, b2FixtureDef& definition);
 /// type other than circle or polygon.
 float Reach(const b2Shape& shape);
 
+/// A point in metres back in virtual units.
+float ToVirtualX(float metresX);
+float ToVirtualY(float metresY);
+
+/// The frame of a sprite's shapes: its offset point in metres, turned by
+/// its angle (sine and cosine worked out in double precision).
+b2Transform TransformAt(const b2Vec2& position, float angle);
+b2Transform SpriteTransform(const cSprite2D& sprite);
+
+/// The first point of the contact's world manifold, in metres; false for a
+/// contact without a manifold point (one with a sensor).
+bool ContactPoint(const b2Contact& contact, b2Vec2& point);
+
 } // namespace SpritePhysicsGeometry

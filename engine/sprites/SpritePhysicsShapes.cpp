@@ -115,8 +115,11 @@ void cSprite2D::SetShape(int32_t kind)
     delete shape;
     shape = nullptr;
     if (kind == kShapeNone) {
-        if (body)
+        if (body) {
+            // Destroying a fixture frees its contacts.
+            DetachContactIterators();
             while (b2Fixture* fixture = body->GetFixtureList()) body->DestroyFixture(fixture);
+        }
         UpdateBoundingRadius();
         return;
     }
@@ -290,6 +293,9 @@ void cSprite2D::RebuildFixtures()
     if (!body)
         return;
     b2FixtureDef definition = DefaultFixture(*this);
+    // Destroying a fixture frees its contacts.
+    if (body->GetFixtureList())
+        DetachContactIterators();
     while (b2Fixture* fixture = body->GetFixtureList()) {
         CopyFixture(*fixture, definition);
         body->DestroyFixture(fixture);

@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite2D.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextCellCode.h"
+#include "engine/tween/TweenHooks.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ cTextBlock::cTextBlock(uint32_t initialCapacity) : creationNumber(creationCounte
 
 cTextBlock::~cTextBlock()
 {
+    // No tween may write to the text or its characters once it is gone.
+    TweenHooks::RemoveAllForTarget(this);
     SetManager(nullptr);
     if (fontImage)
         fontImage->RemoveTextUser(creationNumber);

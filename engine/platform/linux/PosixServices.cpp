@@ -26,7 +26,13 @@ void cOsServices::IgnoreBrokenPipeSignal()
 
 bool cOsServices::StartControllers(std::string* error)
 {
-    return SdlStartup::StartSubsystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER, error);
+    if (!SdlStartup::StartSubsystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER, error))
+        return false;
+    // The frame step updates the devices itself; as events they would only
+    // pile up in a queue that an external host never empties.
+    SDL_JoystickEventState(SDL_IGNORE);
+    SDL_GameControllerEventState(SDL_IGNORE);
+    return true;
 }
 
 void cOsServices::SleepMilliseconds(unsigned int milliseconds)

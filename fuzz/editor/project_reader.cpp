@@ -2,6 +2,15 @@
 // or leak; every value it keeps must be UTF-8 without NULs; and whatever it
 // read must save to a file that reads back as the same project, so that
 // saving that again gives the very same bytes.
+//
+// covers: editor/project/ParseFile.cpp
+// covers: editor/project/DataTextCleaner.cpp
+// covers: editor/project/ProjectFileLoad.cpp
+// covers: editor/project/CompositeValues.cpp
+// covers: editor/project/FileText.cpp
+// covers: editor/project/NumberText.cpp
+// covers: editor/project/ProjectWriter.cpp
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -110,6 +110,7 @@ void ZNTMusicOGG::Reset()
     totalFrames = 0;
     loopSetting = 0;
     loopsDone = 0;
+    passNumber = 1;
     position = 0.0f;
     finished = false;
     loopStart = -1.0f;
@@ -130,14 +131,16 @@ void ZNTMusicOGG::Play(int loop)
     flags &= ~(kPlaying | kPaused | kPassEnded);
     loopSetting = loop;
     loopsDone = 0;
-    const bool threaded = StreamerRunning();
-    const long lastRead = NoticeEndOfFile(DecodeChunk(threaded ? kFirstChunkBytes : kChunkBytes));
-    if (lastRead == 0 || decodedBytes == 0)
-        flags |= kPassEnded;
-    // A file with nothing left to decode from here has ended its pass at
-    // once; the streaming step goes on from there.
-    if (decodedBytes > 0 && !PlatformAddBuffer(nullptr))
-        return;
+    passNumber = 1;
+    DecodePassChunk(StreamerRunning() ? kFirstChunkBytes : kChunkBytes);
+    if (decodedBytes > 0) {
+        if (!PlatformAddBuffer(nullptr))
+            return;
+    } else {
+        // Nothing left to decode from here: the pass has ended at once, and
+        // the streaming step goes on from there.
+        EndPassWithoutChunk(0);
+    }
     if (!musicVoice || !musicVoice->voice)
         return;
     PlatformStart();
@@ -195,16 +198,20 @@ void ZNTMusicOGG::Seek(float seconds, int mode)
     if (!(flags & kPlaying))
         return;
     flags &= ~kPassEnded;
-    const long lastRead = NoticeEndOfFile(DecodeChunk(kFirstChunkBytes));
-    if (lastRead == 0 || decodedBytes == 0)
-        flags |= kPassEnded;
+    DecodePassChunk(kFirstChunkBytes);
+    // The queued buffers go: every pass before the one being decoded is
+    // done, and the one being decoded goes on from the new place.
+    loopsDone = std::max(loopsDone, passNumber - 1);
     PlatformReset();
-    bool started = decodedBytes == 0 || PlatformAddBuffer(nullptr);
+    bool started = true;
+    if (decodedBytes > 0)
+        started = PlatformAddBuffer(nullptr);
+    else
+        EndPassWithoutChunk(0);
     // A paused music stays paused at its new place.
     if (started && !(flags & kPaused))
         PlatformStart();
-    started = started && musicVoice && musicVoice->voice;
-    if (!started)
+    if (!started || !musicVoice || !musicVoice->voice)
         flags &= ~kPlaying;
     lastClock = MusicShared::Get().Now();
 }
@@ -237,6 +244,7 @@ void ZNTMusicOGG::SetLoopCount(int loop)
     std::lock_guard<std::recursive_mutex> guard(lock);
     loopSetting = loop;
     loopsDone = 0;
+    passNumber = 1;
 }
 
 bool ZNTMusicOGG::IsPlaying()

@@ -71,6 +71,8 @@ public:
     float GetDuration();
     float GetPosition();
     std::uint32_t GetFlags();
+    /// Source frames the voice has played since it was made.
+    std::uint64_t GetFramesPlayed();
 
     // Process-wide.
     static void UpdateAll();
@@ -102,7 +104,10 @@ private:
     void PlatformReset();
     void PlatformRelease();
     void PlatformSetVolume();
-    bool PlatformAddBuffer(bool* passEnded);
+    /// Submits the decoded chunk into the next stream buffer; passEnds
+    /// receives the passes that ended with that buffer's previous chunk,
+    /// which has now played.
+    bool PlatformAddBuffer(std::uint32_t* passEnds);
     std::uint32_t PlatformGetQueuedBuffers();
     static std::uint32_t PlatformGetMaxBuffers();
 
@@ -114,10 +119,21 @@ private:
     /// After the pass's last bytes have been decoded, one more read lets
     /// the decoder notice the end of the file.
     long NoticeEndOfFile(long lastRead);
-    /// A pass that ended without a chunk of its own.
+    /// The next chunk's size: whole frames up to the loop end when it lies
+    /// closer than a chunk of at most bytes (then endsAtLoop is set).
+    std::uint32_t ChunkSize(std::uint32_t bytes, bool& endsAtLoop);
+    /// Decodes the next chunk of at most bytes and sets the end-of-pass
+    /// flag when it reached the loop end or the end of the file.
+    void DecodePassChunk(std::uint32_t bytes);
+    /// A pass that ended without a chunk of its own: it ends with the
+    /// buffer submitted last while that still plays, else at once.
     void EndPassWithoutChunk(std::uint32_t queued);
+    /// Counts the passes that ended in buffers that have played, given the
+    /// buffers still queued, and moves the position to the loop start.
+    void CountPlayedPassEnds(std::uint32_t queued);
     float LoopStartOrZero() const { return loopStart < 0.0f ? 0.0f : loopStart; }
-    bool MorePassesAfterThis() const { return loopSetting == 1 || loopsDone + 1 < loopSetting; }
+    /// Whether another pass follows the one being decoded.
+    bool MorePassesAfterThis() const { return loopSetting == 1 || passNumber < loopSetting; }
 
     friend class ZNTMusicMgrOGG;
 
@@ -127,6 +143,9 @@ private:
     std::uint32_t flags = 0;
     int loopsDone = 0;
     int loopSetting = 0;
+    // The pass the decoder is in, from 1. Passes are decided by it rather
+    // than by the passes played, which lag behind while buffers are queued.
+    int passNumber = 1;
     std::recursive_mutex lock;
     std::unique_ptr<OggVorbis_File> stream;
     cFile file;

@@ -60,23 +60,71 @@ long ZNTMusicOGG::NoticeEndOfFile(long lastRead)
     return 0;
 }
 
+std::uint32_t ZNTMusicOGG::ChunkSize(std::uint32_t bytes, bool& endsAtLoop)
+{
+    endsAtLoop = false;
+    if (loopEnd <= 0.0f || !stream)
+        return bytes;
+    const double rate = double(format.samplesPerSecond);
+    const double blockAlign = double(format.blockAlign);
+    const double left = double(loopEnd) - ov_time_tell(stream.get());
+    if (double(bytes) / rate / blockAlign <= left)
+        return bytes;
+    endsAtLoop = true;
+    // Whole frames only: a part frame would not be accepted by the voice.
+    // The small allowance keeps a loop end that lies exactly on a frame
+    // from losing that frame to rounding.
+    const double frames = std::floor(rate * left + 1e-6);
+    if (frames <= 0.0)
+        return 0;
+    const double whole = std::min(frames * blockAlign, double(bytes));
+    const std::uint32_t size = std::uint32_t(whole);
+    return size - size % format.blockAlign;
+}
+
+void ZNTMusicOGG::DecodePassChunk(std::uint32_t bytes)
+{
+    bool endsAtLoop = false;
+    const std::uint32_t chunk = ChunkSize(bytes, endsAtLoop);
+    decodedBytes = 0;
+    long lastRead = 0;
+    if (chunk > 0)
+        lastRead = NoticeEndOfFile(DecodeChunk(chunk));
+    if (lastRead == 0 || endsAtLoop)
+        flags |= kPassEnded;
+}
+
 void ZNTMusicOGG::EndPassWithoutChunk(std::uint32_t queued)
 {
     flags |= kPassEnded;
-    // The last pass is counted once it has played out.
-    if (!MorePassesAfterThis())
-        return;
-    // The pass's last bytes went out in the buffer submitted last: while it
-    // still plays, its slot carries the end of the pass.
     if (musicVoice && queued > 0) {
         const std::uint32_t last = (musicVoice->nextIndex + cMusicVoice::kBufferCount - 1) % cMusicVoice::kBufferCount;
-        if (!musicVoice->passEnded[last]) {
-            musicVoice->passEnded[last] = 1;
-            return;
-        }
+        ++musicVoice->passEnds[last];
+        return;
     }
     ++loopsDone;
     position = LoopStartOrZero();
+}
+
+void ZNTMusicOGG::CountPlayedPassEnds(std::uint32_t queued)
+{
+    if (!musicVoice)
+        return;
+    // The buffers still queued are the last ones submitted; every other
+    // slot has played out.
+    bool ended = false;
+    for (std::uint32_t back = queued; back < cMusicVoice::kBufferCount; ++back) {
+        const std::uint32_t slot =
+            (musicVoice->nextIndex + cMusicVoice::kBufferCount * 2 - 1 - back) % cMusicVoice::kBufferCount;
+        std::uint32_t& ends = musicVoice->passEnds[slot];
+        if (ends > 0) {
+            loopsDone += int(ends);
+            ends = 0;
+            ended = true;
+        }
+    }
+    if (ended)
+        position = LoopStartOrZero();
 }
 
 void ZNTMusicOGG::Update()
@@ -92,59 +140,38 @@ void ZNTMusicOGG::Update()
 
     std::uint32_t queued = PlatformGetQueuedBuffers();
     const std::uint32_t maxBuffers = PlatformGetMaxBuffers();
+    // A pass is done once the buffer holding its end has played.
+    CountPlayedPassEnds(queued);
     if (queued >= maxBuffers)
         return;
     if (queued == 0 && !MorePassesAfterThis() && (flags & kPassEnded)) {
-        ++loopsDone;
         finished = true;
         return;
     }
 
-    const double rate = double(format.samplesPerSecond);
-    const double blockAlign = double(format.blockAlign);
     for (std::uint32_t fill = maxBuffers - queued; fill > 0; --fill) {
         if (flags & kPassEnded) {
             if (!MorePassesAfterThis())
                 break;
             ov_time_seek_lap(stream.get(), double(LoopStartOrZero()));
+            ++passNumber;
             flags &= ~kPassEnded;
         }
-
-        std::uint32_t chunk = kChunkBytes;
-        bool endsAtLoop = false;
-        if (loopEnd > 0.0f) {
-            const double left = double(loopEnd) - ov_time_tell(stream.get());
-            if (double(kChunkBytes) / rate / blockAlign > left) {
-                // Whole frames only: a part frame would not be accepted.
-                const double bytes = rate * left * blockAlign;
-                std::uint32_t whole = bytes > 0.0 ? std::uint32_t(bytes) : 0;
-                whole -= whole % format.blockAlign;
-                chunk = whole;
-                endsAtLoop = true;
-            }
-        }
-
-        long lastRead = 0;
-        decodedBytes = 0;
-        if (chunk > 0)
-            lastRead = NoticeEndOfFile(DecodeChunk(chunk));
+        DecodePassChunk(kChunkBytes);
         if (decodedBytes == 0) {
             // Nothing to submit: at the loop end, at the end of the file, or
             // on a stream that gives no more. The pass ends here.
             EndPassWithoutChunk(queued);
             continue;
         }
-        if (lastRead == 0 || endsAtLoop)
-            flags |= kPassEnded;
-
-        bool passEndedHere = false;
-        if (!PlatformAddBuffer(&passEndedHere)) {
+        std::uint32_t passEnds = 0;
+        if (!PlatformAddBuffer(&passEnds)) {
             flags &= ~kPlaying;
             break;
         }
         ++queued;
-        if (passEndedHere) {
-            ++loopsDone;
+        if (passEnds > 0) {
+            loopsDone += int(passEnds);
             position = LoopStartOrZero();
         }
     }
@@ -205,7 +232,7 @@ void ZNTMusicOGG::PlatformReset()
     cAudioMixer& mixer = Mixer();
     mixer.Stop(musicVoice->voice);
     mixer.FlushBuffers(musicVoice->voice);
-    musicVoice->passEnded.fill(0);
+    musicVoice->passEnds.fill(0);
 }
 
 void ZNTMusicOGG::PlatformRelease()
@@ -213,7 +240,7 @@ void ZNTMusicOGG::PlatformRelease()
     if (!musicVoice)
         return;
     PlatformDestroyVoice();
-    musicVoice->passEnded.fill(0);
+    musicVoice->passEnds.fill(0);
 }
 
 void ZNTMusicOGG::PlatformSetVolume()
@@ -223,23 +250,23 @@ void ZNTMusicOGG::PlatformSetVolume()
     Mixer().SetVolume(musicVoice->voice, float(volume * MusicShared::Get().masterVolume.load()) / 10000.0f);
 }
 
-bool ZNTMusicOGG::PlatformAddBuffer(bool* passEnded)
+bool ZNTMusicOGG::PlatformAddBuffer(std::uint32_t* passEnds)
 {
     if (!AudioRunning() || !musicVoice || !musicVoice->voice)
         return false;
     cMusicVoice& ring = *musicVoice;
     const std::uint32_t slot = ring.nextIndex;
     // What the slot's previous chunk ended, now that it has played.
-    if (passEnded)
-        *passEnded = ring.passEnded[slot] != 0;
-    ring.passEnded[slot] = 0;
+    if (passEnds)
+        *passEnds = ring.passEnds[slot];
+    ring.passEnds[slot] = 0;
 
     std::memcpy(ring.buffers[slot].data(), decodeBuffer.data(), decodedBytes);
     ring.bufferBytes = decodedBytes;
     ring.bufferData = ring.buffers[slot].data();
     ring.endOfStream = false;
     if (flags & kPassEnded) {
-        ring.passEnded[slot] = 1;
+        ring.passEnds[slot] = 1;
         ring.endOfStream = !MorePassesAfterThis();
     }
     ring.nextIndex = (slot + 1) % cMusicVoice::kBufferCount;
@@ -255,6 +282,12 @@ std::uint32_t ZNTMusicOGG::PlatformGetQueuedBuffers()
     if (!AudioRunning() || !musicVoice || !musicVoice->voice)
         return 0;
     return Mixer().GetQueuedBuffers(musicVoice->voice);
+}
+
+std::uint64_t ZNTMusicOGG::GetFramesPlayed()
+{
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    return musicVoice ? Mixer().GetFramesPlayed(musicVoice->voice) : 0;
 }
 
 std::uint32_t ZNTMusicOGG::PlatformGetMaxBuffers()

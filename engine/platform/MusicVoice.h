@@ -1,8 +1,9 @@
 #pragma once
 // The mixer side of one streamed music: its voice and the ring of three
-// 64 KB stream buffers the voice reads, each with a marker saying whether
-// the chunk last submitted from it ended a pass. Owned by its music; made
-// with the music's first voice and kept across reloads.
+// 64 KB stream buffers the voice reads, each with a count of the passes
+// that ended with the chunk last submitted from it (more than one when the
+// passes after it had nothing in them). Owned by its music; made with the
+// music's first voice and kept across reloads.
 
 #include <array>
 #include <cstdint>
@@ -22,6 +23,6 @@ public:
     cMixerVoice* voice = nullptr;
 
     std::array<std::array<unsigned char, kBufferBytes>, kBufferCount> buffers{};
-    std::array<std::uint8_t, kBufferCount> passEnded{};
+    std::array<std::uint32_t, kBufferCount> passEnds{};
     std::uint32_t nextIndex = 0;
 };

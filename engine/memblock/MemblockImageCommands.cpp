@@ -7,6 +7,7 @@
 #include "engine/base/IdRegistry.h"
 #include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
+#include "engine/memblock/ImageMemblockHeader.h"
 #include "engine/memblock/MemblockReport.h"
 #include "engine/memblock/MemoryBlock.h"
 #include "engine/renderer/ImageCommandIds.h"
@@ -18,28 +19,13 @@ namespace {
 using MemblockReport::Fail;
 using MemblockReport::Signed;
 
-constexpr std::uint32_t kHeaderSize = 12;
+constexpr std::uint32_t kHeaderSize = ImageMemblockHeader::kSize;
 constexpr std::int32_t kBitDepth = 32;
 
 void PutInt(unsigned char* at, std::int32_t value)
 {
     std::memcpy(at, &value, sizeof value);
 }
-
-// The header of an image memblock; fields the memblock does not hold read
-// as 0.
-struct ImageHeader {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    explicit ImageHeader(const cMemoryBlock& memblock)
-    {
-        unsigned char bytes[8] = {};
-        std::memcpy(bytes, memblock.GetData(), memblock.GetSize() < 8 ? memblock.GetSize() : 8);
-        std::memcpy(&width, bytes, 4);
-        std::memcpy(&height, bytes + 4, 4);
-    }
-};
 
 // The pixels as RGBA: an alpha-only image's single bytes become black
 // pixels of that alpha, as the texture samples them.
@@ -124,12 +110,11 @@ void EngineCommands::CreateImageFromMemblock(std::uint32_t imageID, std::uint32_
                                  Signed(imageID), Signed(memblockID)));
         return;
     }
-    const ImageHeader header(*memblock);
-    const bool sized = header.width > 0 && header.height > 0;
+    const ImageMemblockHeader header = ImageMemblockHeader::Read(memblock->GetData(), memblock->GetSize());
+    const bool sized = header.HasSize();
     // The pixels the header claims must all be there before any image is
     // touched.
-    if (sized &&
-        kHeaderSize + std::uint64_t(header.width) * std::uint64_t(header.height) * 4 > memblock->GetSize()) {
+    if (sized && !header.FitsIn(memblock->GetSize())) {
         Fail(Utf8String().Format("Failed to create image %d from memblock %d, memblock is too small for a %dx%d "
                                  "image",
                                  Signed(imageID), Signed(memblockID), header.width, header.height));

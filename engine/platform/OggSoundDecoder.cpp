@@ -10,7 +10,8 @@ constexpr std::size_t kGrowthStep = 1u << 20;
 
 } // namespace
 
-bool DecodeWholeOgg(OggVorbis_File& stream, WaveFormat& format, std::vector<unsigned char>& pcm)
+bool DecodeWholeOgg(OggVorbis_File& stream, WaveFormat& format, std::vector<unsigned char>& pcm,
+                    std::uint64_t maxBytes)
 {
     const vorbis_info* info = ov_info(&stream, -1);
     if (!info || info->channels < 1 || info->channels > 255 || info->rate < 1)
@@ -21,7 +22,8 @@ bool DecodeWholeOgg(OggVorbis_File& stream, WaveFormat& format, std::vector<unsi
     if (total < 0)
         return false;
     const std::uint64_t frameBytes = format.blockAlign;
-    const std::uint64_t cap = kMaxSoundDataBytes - kMaxSoundDataBytes % frameBytes;
+    const std::uint64_t limit = std::min(maxBytes, kMaxSoundDataBytes);
+    const std::uint64_t cap = limit - limit % frameBytes;
     const std::uint64_t claimed = std::uint64_t(total) > cap / frameBytes ? cap : std::uint64_t(total) * frameBytes;
 
     pcm.clear();

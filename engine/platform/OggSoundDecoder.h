@@ -13,6 +13,7 @@
 /// The most PCM bytes one sound holds (its size is a signed 32-bit count).
 constexpr std::uint64_t kMaxSoundDataBytes = 0x7FFFFFFF;
 
-/// Decodes an opened stream from where it stands to its end (or the cap).
-/// False when the stream gives no usable information or length.
-bool DecodeWholeOgg(OggVorbis_File& stream, WaveFormat& format, std::vector<unsigned char>& pcm);
+/// Decodes an opened stream from where it stands to its end, or to at most
+/// maxBytes. False when the stream gives no usable information or length.
+bool DecodeWholeOgg(OggVorbis_File& stream, WaveFormat& format, std::vector<unsigned char>& pcm,
+                    std::uint64_t maxBytes = kMaxSoundDataBytes);

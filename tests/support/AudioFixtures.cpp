@@ -19,7 +19,7 @@ void AppendLittle(Bytes& out, std::uint32_t value, int bytes)
 
 void AppendText(Bytes& out, const char* fourCharacters)
 {
-    out.insert(out.end(), fourCharacters, fourCharacters + 4);
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(fourCharacters[i]));
 }
 
 void AppendChunk(Bytes& out, const char* id, const Bytes& body, std::int64_t statedSize)

@@ -56,13 +56,13 @@ protected:
 
 TEST_F(MemblockSoundFile, SixteenBitStereoSoundGivesHeaderAndFrames)
 {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 22050;
+    WavLayout layout;
+    layout.channels = 2;
+    layout.rate = 22050;
     std::vector<std::int16_t> samples;
     for (int i = 0; i < 500; ++i) samples.push_back(std::int16_t(i * 11 - 2000));
-    spec.samples = Pcm16(samples);
-    WriteFile(Full("s.wav"), MakeWav(spec));
+    layout.samples = Pcm16(samples);
+    WriteFile(Full("s.wav"), MakeWav(layout));
     E::LoadSound(3, Raw("s.wav").c_str());
     ASSERT_EQ(E::GetSoundExists(3), 1) << LastError();
 
@@ -73,7 +73,7 @@ TEST_F(MemblockSoundFile, SixteenBitStereoSoundGivesHeaderAndFrames)
     EXPECT_EQ(E::GetMemblockInt(1, 4), 22050);
     EXPECT_EQ(E::GetMemblockInt(1, 8), 250);
     const std::vector<unsigned char> bytes = BytesOf(1);
-    EXPECT_TRUE(std::equal(spec.samples.begin(), spec.samples.end(), bytes.begin() + 12));
+    EXPECT_TRUE(std::equal(layout.samples.begin(), layout.samples.end(), bytes.begin() + 12));
 
     // And back, into a new sound with the same format and samples.
     const std::uint32_t copy = E::CreateSoundFromMemblock(1);

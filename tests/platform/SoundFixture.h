@@ -82,10 +82,10 @@ protected:
 /// A mono 16-bit sound at the output rate: frames frames of value.
 inline Bytes ConstantWav(std::uint32_t frames, std::int16_t value, std::uint16_t channels = 1)
 {
-    WavSpec spec;
-    spec.channels = channels;
-    spec.samples = Pcm16(std::vector<std::int16_t>(std::size_t(frames) * channels, value));
-    return MakeWav(spec);
+    WavLayout layout;
+    layout.channels = channels;
+    layout.samples = Pcm16(std::vector<std::int16_t>(std::size_t(frames) * channels, value));
+    return MakeWav(layout);
 }
 
 }  // namespace zntest

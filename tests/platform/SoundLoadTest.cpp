@@ -38,26 +38,26 @@ Bytes Tone(std::size_t frames)
 std::vector<WavCase> WavCases()
 {
     std::vector<WavCase> cases;
-    WavSpec plain;
+    WavLayout plain;
     plain.samples = Tone(100);
     cases.push_back({"plain", MakeWav(plain), nullptr, 200});
 
-    WavSpec eighteen = plain;
+    WavLayout eighteen = plain;
     eighteen.formatExtra = 2;
     cases.push_back({"fmt18", MakeWav(eighteen), nullptr, 200});
 
-    WavSpec list = plain;
+    WavLayout list = plain;
     list.chunksBeforeData.push_back({"LIST", Bytes(26, 'x')});
     cases.push_back({"list", MakeWav(list), nullptr, 200});
 
     // An odd-sized chunk is followed by a pad byte that is no chunk's.
-    WavSpec odd = plain;
+    WavLayout odd = plain;
     odd.chunksBeforeFormat.push_back({"junk", Bytes(5, 'j')});
     odd.chunksBeforeData.push_back({"LIST", Bytes(7, 'l')});
     cases.push_back({"oddChunks", MakeWav(odd), nullptr, 200});
 
     // A data chunk claiming more than the file holds gets what is there.
-    WavSpec lying = plain;
+    WavLayout lying = plain;
     lying.statedDataSize = 0x7FFFFFF0;
     cases.push_back({"lyingDataSize", MakeWav(lying), nullptr, 200});
 
@@ -92,15 +92,15 @@ std::vector<WavCase> WavCases()
     noData.resize(noData.size() - 200 - 8);
     cases.push_back({"noData", noData, " - Could not find 'data' header", 0});
 
-    WavSpec noChannels = plain;
+    WavLayout noChannels = plain;
     noChannels.channels = 0;
     cases.push_back({"noChannels", MakeWav(noChannels), " - sub chunk 'fmt ' describes no valid format", 0});
-    WavSpec noRate = plain;
+    WavLayout noRate = plain;
     noRate.rate = 0;
     cases.push_back({"noRate", MakeWav(noRate), " - sub chunk 'fmt ' describes no valid format", 0});
 
     // A chunk size that would wrap a 32-bit position past the end.
-    WavSpec huge = plain;
+    WavLayout huge = plain;
     huge.chunksBeforeData.push_back({"LIST", Bytes(4, 0)});
     Bytes hugeBytes = MakeWav(huge);
     const std::size_t listSize = hugeBytes.size() - 200 - 8 - 4 - 4;

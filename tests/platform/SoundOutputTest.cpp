@@ -73,15 +73,15 @@ TEST_F(SoundOutput, LoopbackDeviceHearsTheBalanceMatrix)
     ASSERT_TRUE(cAudioEngine::Get().IsRunning()) << (warnings.empty() ? "" : warnings[0]);
     ASSERT_NE(g_loopback, nullptr);
 
-    WavSpec spec;
-    spec.channels = 2;
+    WavLayout layout;
+    layout.channels = 2;
     std::vector<std::int16_t> frames;
     for (int i = 0; i < 4096; ++i) {
         frames.push_back(8192);  // L 0.25
         frames.push_back(16384); // R 0.5
     }
-    spec.samples = Pcm16(frames);
-    E::LoadSound(1, Put("stereo.wav", MakeWav(spec)).c_str());
+    layout.samples = Pcm16(frames);
+    E::LoadSound(1, Put("stereo.wav", MakeWav(layout)).c_str());
     const std::uint32_t instance = E::PlaySound(1);
     ASSERT_NE(instance, 0u) << LastError();
     E::SetSoundInstanceBalance(instance, 0.5f);

@@ -135,15 +135,15 @@ TEST_F(SoundPlayback, BalanceOnMonoLowersTheOtherSide)
 
 TEST_F(SoundPlayback, BalanceOnStereoMovesContentAcross)
 {
-    WavSpec spec;
-    spec.channels = 2;
+    WavLayout layout;
+    layout.channels = 2;
     std::vector<std::int16_t> frames;
     for (int i = 0; i < 8; ++i) {
         frames.push_back(8192);   // left 0.25
         frames.push_back(-16384); // right -0.5
     }
-    spec.samples = Pcm16(frames);
-    E::LoadSound(2, Put("stereo.wav", MakeWav(spec)).c_str());
+    layout.samples = Pcm16(frames);
+    E::LoadSound(2, Put("stereo.wav", MakeWav(layout)).c_str());
     const std::uint32_t instance = E::PlaySound(2);
     E::SetSoundInstanceBalance(instance, 0.5f);
     std::vector<float> out = Render(2);
@@ -217,16 +217,16 @@ TEST_F(SoundPlayback, DeletingASoundStopsItsInstancesFirst)
 
 TEST_F(SoundPlayback, UnplayableFormatsFailAtPlay)
 {
-    WavSpec spec;
-    spec.channels = 3;
-    spec.samples = Pcm16(std::vector<std::int16_t>(30, 1));
-    E::LoadSound(3, Put("three.wav", MakeWav(spec)).c_str());
+    WavLayout layout;
+    layout.channels = 3;
+    layout.samples = Pcm16(std::vector<std::int16_t>(30, 1));
+    E::LoadSound(3, Put("three.wav", MakeWav(layout)).c_str());
     ASSERT_EQ(E::GetSoundExists(3), 1) << LastError();
     EXPECT_EQ(E::PlaySound(3), 0u);
     EXPECT_EQ(LastError(), "Failed to create instance");
     EXPECT_EQ(E::GetSoundInstances(3), 0);
 
-    WavSpec empty;
+    WavLayout empty;
     E::LoadSound(4, Put("empty.wav", MakeWav(empty)).c_str());
     EXPECT_EQ(E::PlaySound(4), 0u);
     EXPECT_EQ(LastError(), "Failed to submit source voice");

@@ -59,9 +59,9 @@ protected:
 
 TEST_F(MediaFrame, TheFrameStepPollsSoundsAndStreamsMusic)
 {
-    WavSpec spec;
-    spec.samples = Pcm16(std::vector<std::int16_t>(441, 1000));
-    E::LoadSound(1, Put("s.wav", MakeWav(spec)).c_str());
+    WavLayout layout;
+    layout.samples = Pcm16(std::vector<std::int16_t>(441, 1000));
+    E::LoadSound(1, Put("s.wav", MakeWav(layout)).c_str());
     const std::uint32_t instance = E::PlaySound(1);
     ASSERT_NE(instance, 0u) << (errors.empty() ? "" : errors.back());
     E::LoadMusicOGG(2, Put("m.ogg", EncodeOggSine(1, 22050, 1.0)).c_str());
@@ -81,9 +81,9 @@ TEST_F(MediaFrame, TheFrameStepPollsSoundsAndStreamsMusic)
 
 TEST_F(MediaFrame, ResetDeletesSoundsMusicAndMemblocks)
 {
-    WavSpec spec;
-    spec.samples = Pcm16(std::vector<std::int16_t>(100, 5));
-    E::LoadSound(3, Put("r.wav", MakeWav(spec)).c_str());
+    WavLayout layout;
+    layout.samples = Pcm16(std::vector<std::int16_t>(100, 5));
+    E::LoadSound(3, Put("r.wav", MakeWav(layout)).c_str());
     E::PlaySound(3, 100, 1);
     E::LoadMusicOGG(4, Put("r.ogg", EncodeOggSine(1, 22050, 1.0)).c_str());
     E::PlayMusicOGG(4, 1);
@@ -100,9 +100,9 @@ TEST_F(MediaFrame, ResetDeletesSoundsMusicAndMemblocks)
 
 TEST_F(MediaFrame, ShutdownStopsSoundsAndDeletesMusic)
 {
-    WavSpec spec;
-    spec.samples = Pcm16(std::vector<std::int16_t>(100, 5));
-    E::LoadSound(3, Put("d.wav", MakeWav(spec)).c_str());
+    WavLayout layout;
+    layout.samples = Pcm16(std::vector<std::int16_t>(100, 5));
+    E::LoadSound(3, Put("d.wav", MakeWav(layout)).c_str());
     const std::uint32_t instance = E::PlaySound(3, 100, 1);
     E::LoadMusicOGG(4, Put("d.ogg", EncodeOggSine(1, 22050, 1.0)).c_str());
     E::PlayMusicOGG(4, 1);

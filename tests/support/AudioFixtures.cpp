@@ -30,23 +30,23 @@ void AppendChunk(Bytes& out, const char* id, const Bytes& body, std::int64_t sta
     if (body.size() % 2 == 1) out.push_back(0);
 }
 
-Bytes MakeWav(const WavSpec& spec)
+Bytes MakeWav(const WavLayout& layout)
 {
     Bytes body;
     AppendText(body, "WAVE");
-    for (const auto& [id, bytes] : spec.chunksBeforeFormat) AppendChunk(body, id.c_str(), bytes);
+    for (const auto& [id, bytes] : layout.chunksBeforeFormat) AppendChunk(body, id.c_str(), bytes);
     Bytes format;
-    const std::uint16_t blockAlign = std::uint16_t(spec.channels * (spec.bits / 8));
-    AppendLittle(format, spec.formatTag, 2);
-    AppendLittle(format, spec.channels, 2);
-    AppendLittle(format, spec.rate, 4);
-    AppendLittle(format, spec.rate * blockAlign, 4);
+    const std::uint16_t blockAlign = std::uint16_t(layout.channels * (layout.bits / 8));
+    AppendLittle(format, layout.formatTag, 2);
+    AppendLittle(format, layout.channels, 2);
+    AppendLittle(format, layout.rate, 4);
+    AppendLittle(format, layout.rate * blockAlign, 4);
     AppendLittle(format, blockAlign, 2);
-    AppendLittle(format, spec.bits, 2);
-    for (int i = 0; i < spec.formatExtra; ++i) format.push_back(0);
+    AppendLittle(format, layout.bits, 2);
+    for (int i = 0; i < layout.formatExtra; ++i) format.push_back(0);
     AppendChunk(body, "fmt ", format);
-    for (const auto& [id, bytes] : spec.chunksBeforeData) AppendChunk(body, id.c_str(), bytes);
-    AppendChunk(body, "data", spec.samples, spec.statedDataSize);
+    for (const auto& [id, bytes] : layout.chunksBeforeData) AppendChunk(body, id.c_str(), bytes);
+    AppendChunk(body, "data", layout.samples, layout.statedDataSize);
     Bytes out;
     AppendText(out, "RIFF");
     AppendLittle(out, std::uint32_t(body.size()), 4);

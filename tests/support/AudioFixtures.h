@@ -18,7 +18,7 @@ void AppendText(Bytes& out, const char* fourCharacters);
 /// pad byte after an odd size.
 void AppendChunk(Bytes& out, const char* id, const Bytes& body, std::int64_t statedSize = -1);
 
-struct WavSpec {
+struct WavLayout {
     std::uint16_t formatTag = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 44100;
@@ -33,7 +33,7 @@ struct WavSpec {
     std::int64_t statedDataSize = -1;
 };
 
-Bytes MakeWav(const WavSpec& spec);
+Bytes MakeWav(const WavLayout& layout);
 
 /// Samples of one channel as 16-bit little-endian values.
 Bytes Pcm16(const std::vector<std::int16_t>& values);

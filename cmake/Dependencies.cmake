@@ -15,6 +15,11 @@ pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 # The system dialogs of an engine window (message box, open file, print).
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+# Sound: the mixer's output, Ogg Vorbis decoding, and encoding for the
+# tests' own fixtures.
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+pkg_check_modules(VORBISENC REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 if(ZNT_BUILD_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

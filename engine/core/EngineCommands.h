@@ -1288,6 +1288,155 @@ public:
     /// 1 when no pre-cache job is waiting or running, else 0.
     static int GetPreCacheFinished();
 
+    // ---- platform: sounds ----
+    // Up to 299 loaded sounds (IDs 1-299) played as any number of instances
+    // through the engine's mixer (engine/platform/SoundBank.h). Instance IDs
+    // come from the instance registry and start at 100001. Volumes 0-100;
+    // rates 1/1024-1024 once the audio engine runs (1-1 before); balance
+    // -1 (left) to 1 (right). Without an audio device sounds still load,
+    // save and delete, and PlaySound returns 0.
+    static void LoadSound(std::uint32_t soundID, const char* path);
+    static void LoadSound(std::uint32_t soundID, const Utf8String& path);
+    static std::uint32_t LoadSoundAutoID(const char* path);
+    static std::uint32_t LoadSoundAutoID(const Utf8String& path);
+    static void LoadSoundOGG(std::uint32_t soundID, const char* path);
+    static std::uint32_t LoadSoundOGG(const char* path);
+    /// Loop 0 plays once, 1 loops until stopped, N > 1 plays N times; the
+    /// priority is unused. The instance ID, or 0.
+    static std::uint32_t PlaySound(std::uint32_t soundID);
+    static std::uint32_t PlaySound(std::uint32_t soundID, int volume);
+    static std::uint32_t PlaySound(std::uint32_t soundID, int volume, int loop);
+    static std::uint32_t PlaySound(std::uint32_t soundID, int volume, int loop, int priority);
+    /// ID 0 stops every instance of every sound.
+    static void StopSound(std::uint32_t soundID);
+    /// ID 0 deletes every sound.
+    static void DeleteSound(std::uint32_t soundID);
+    static int GetSoundInstances(std::uint32_t soundID);
+    static int GetSoundPlaying(std::uint32_t soundID);
+    static void SetSoundSystemVolume(int volume);
+    static int GetSoundExists(std::uint32_t soundID);
+    static float GetSoundMaxRate();
+    static float GetSoundMinRate();
+    /// Writes a PCM WAV file (into the write folder unless "raw:").
+    static void SaveSound(std::uint32_t soundID, const char* path);
+    static int GetSoundInstancePlaying(std::uint32_t instanceID);
+    static int GetSoundInstanceVolume(std::uint32_t instanceID);
+    static float GetSoundInstanceRate(std::uint32_t instanceID);
+    static void SetSoundInstanceVolume(std::uint32_t instanceID, int volume);
+    static void SetSoundInstanceRate(std::uint32_t instanceID, float rate);
+    static void SetSoundInstanceBalance(std::uint32_t instanceID, float balance);
+    /// Passes completed so far.
+    static int GetSoundInstanceLoop(std::uint32_t instanceID);
+    static void StopSoundInstance(std::uint32_t instanceID);
+
+    // ---- platform: streamed Ogg music ----
+    // Ogg Vorbis files streamed in chunks by ID (engine/platform/MusicOGG.h),
+    // any number at once. Loop 0 plays once, 1 loops until stopped, N > 1
+    // plays N passes. An unknown ID reports "... music <ID> does not exist"
+    // and getters give 0.
+    static void LoadMusicOGG(std::uint32_t musicID, const char* path);
+    static std::uint32_t LoadMusicOGG(const char* path);
+    static int GetMusicExistsOGG(std::uint32_t musicID);
+    static void SetMusicVolumeOGG(std::uint32_t musicID, int volume);
+    static void PlayMusicOGG(std::uint32_t musicID);
+    static void PlayMusicOGG(std::uint32_t musicID, int loop);
+    static void PauseMusicOGG(std::uint32_t musicID);
+    static void ResumeMusicOGG(std::uint32_t musicID);
+    static void StopMusicOGG(std::uint32_t musicID);
+    static void DeleteMusicOGG(std::uint32_t musicID);
+    /// 1 from play to stop, also while paused.
+    static int GetMusicPlayingOGG(std::uint32_t musicID);
+    static int GetMusicLoopCountOGG(std::uint32_t musicID);
+    static float GetMusicDurationOGG(std::uint32_t musicID);
+    static float GetMusicPositionOGG(std::uint32_t musicID);
+    /// Mode 0 seeks to seconds, mode 1 by seconds from the position.
+    static void SeekMusicOGG(std::uint32_t musicID, float seconds, int mode);
+    static void SetMusicSystemVolumeOGG(int volume);
+    /// -1 as start or end: the file's start or end.
+    static void SetMusicLoopTimesOGG(std::uint32_t musicID, float startTime, float endTime);
+    static void SetMusicLoopCountOGG(std::uint32_t musicID, int loop);
+
+    // ---- memblocks: byte buffers by ID ----
+    // (engine/memblock/MemoryBlock.h.) Offsets and lengths are unsigned;
+    // every access must lie wholly inside the memblock, or it reports and
+    // a getter returns 0. The free-ID forms return the new ID, or 0 when
+    // nothing was made.
+    static void CreateMemblock(std::uint32_t memblockID, std::uint32_t size);
+    static std::uint32_t CreateMemblock(std::uint32_t size);
+    static int GetMemblockExists(std::uint32_t memblockID);
+    static void DeleteMemblock(std::uint32_t memblockID);
+    /// The bytes for a host; null for an unknown ID. Not valid after
+    /// DeleteMemblock.
+    static unsigned char* GetMemblockPointer(std::uint32_t memblockID);
+    static int GetMemblockSize(std::uint32_t memblockID);
+    /// Overlapping ranges copy as a move.
+    static void CopyMemblock(std::uint32_t sourceID, std::uint32_t destinationID, std::uint32_t sourceOffset,
+                             std::uint32_t destinationOffset, std::uint32_t size);
+    static int GetMemblockByte(std::uint32_t memblockID, std::uint32_t offset);
+    static int GetMemblockByteSigned(std::uint32_t memblockID, std::uint32_t offset);
+    static int GetMemblockShort(std::uint32_t memblockID, std::uint32_t offset);
+    static int GetMemblockInt(std::uint32_t memblockID, std::uint32_t offset);
+    static float GetMemblockFloat(std::uint32_t memblockID, std::uint32_t offset);
+    /// A new text of length bytes (a zero byte ends it early).
+    static char* GetMemblockString(std::uint32_t memblockID, std::uint32_t offset, std::uint32_t length);
+    // Byte, signed byte and short values are clamped to their range.
+    static void SetMemblockByte(std::uint32_t memblockID, std::uint32_t offset, int value);
+    static void SetMemblockByteSigned(std::uint32_t memblockID, std::uint32_t offset, int value);
+    static void SetMemblockShort(std::uint32_t memblockID, std::uint32_t offset, int value);
+    static void SetMemblockInt(std::uint32_t memblockID, std::uint32_t offset, int value);
+    static void SetMemblockFloat(std::uint32_t memblockID, std::uint32_t offset, float value);
+    /// The text's bytes and its terminating zero.
+    static void SetMemblockString(std::uint32_t memblockID, std::uint32_t offset, const char* text);
+
+    // Conversions. Image memblock: int32 width, height, 32, then RGBA
+    // pixels. Sound memblock: int16 channels, int16 bits, int32 rate, int32
+    // frames, then the samples. File memblock: the file's bytes.
+    static void CreateMemblockFromImage(std::uint32_t memblockID, std::uint32_t imageID);
+    static std::uint32_t CreateMemblockFromImage(std::uint32_t imageID);
+    static void CreateImageFromMemblock(std::uint32_t imageID, std::uint32_t memblockID);
+    static std::uint32_t CreateImageFromMemblock(std::uint32_t memblockID);
+    static void CreateMemblockFromSound(std::uint32_t memblockID, std::uint32_t soundID);
+    static std::uint32_t CreateMemblockFromSound(std::uint32_t soundID);
+    /// Makes the sound, or replaces an existing one's data in place (its
+    /// instances are stopped first).
+    static void CreateSoundFromMemblock(std::uint32_t soundID, std::uint32_t memblockID);
+    static std::uint32_t CreateSoundFromMemblock(std::uint32_t memblockID);
+    /// Files of up to 100,000,000 bytes.
+    static void CreateMemblockFromFile(std::uint32_t memblockID, const char* path);
+    static std::uint32_t CreateMemblockFromFile(const char* path);
+    static void CreateFileFromMemblock(const char* path, std::uint32_t memblockID);
+    // Meshes of 3D objects (mesh index from 1), in the mesh memblock layout.
+    static void CreateMemblockFromObjectMesh(std::uint32_t memblockID, std::uint32_t objectID, std::uint32_t meshIndex);
+    static std::uint32_t CreateMemblockFromObjectMesh(std::uint32_t objectID, std::uint32_t meshIndex);
+    static void CreateObjectFromMeshMemblock(std::uint32_t objectID, std::uint32_t memblockID);
+    static std::uint32_t CreateObjectFromMeshMemblock(std::uint32_t memblockID);
+    static void SetObjectMeshFromMemblock(std::uint32_t objectID, std::uint32_t meshIndex, std::uint32_t memblockID);
+    static void AddObjectMeshFromMemblock(std::uint32_t objectID, std::uint32_t memblockID);
+
+    // ---- memblocks: mesh vertex commands ----
+    // One vertex (index from 0) of a mesh memblock, found through the
+    // attribute named "position", "normal", "uv" or "color" in its header.
+    static void SetMeshMemblockVertexPosition(std::uint32_t memblockID, std::uint32_t vertexIndex, float x, float y,
+                                              float z);
+    static void SetMeshMemblockVertexNormal(std::uint32_t memblockID, std::uint32_t vertexIndex, float x, float y,
+                                            float z);
+    static void SetMeshMemblockVertexUV(std::uint32_t memblockID, std::uint32_t vertexIndex, float u, float v);
+    /// Each value clamped to 0-255.
+    static void SetMeshMemblockVertexColor(std::uint32_t memblockID, std::uint32_t vertexIndex, int red, int green,
+                                           int blue, int alpha);
+    static float GetMeshMemblockVertexX(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexY(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexZ(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexNormalX(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexNormalY(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexNormalZ(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexU(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static float GetMeshMemblockVertexV(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static int GetMeshMemblockVertexRed(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static int GetMeshMemblockVertexGreen(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static int GetMeshMemblockVertexBlue(std::uint32_t memblockID, std::uint32_t vertexIndex);
+    static int GetMeshMemblockVertexAlpha(std::uint32_t memblockID, std::uint32_t vertexIndex);
+
     // ---- sprites: commands ----
     // Sprites are kept in spriteRegistry under IDs above 0; those made by
     // CreateSprite, LoadSprite and CloneSprite are also on the sprite

@@ -1,6 +1,6 @@
 #pragma once
-// The media families' once-a-frame polls, run by the frame's present step.
-// Until those families are built nothing plays and nothing needs polling.
+// The media families' once-a-frame polls, run by the frame step. Video and
+// the camera have nothing to poll until those families are built.
 
 namespace MediaFrameHooks {
 

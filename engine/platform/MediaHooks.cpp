@@ -2,6 +2,22 @@
 
 #include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
+#include "engine/platform/MusicOGG.h"
+#include "engine/platform/PlatformStartHooks.h"
+#include "engine/platform/SoundBank.h"
+
+namespace {
+
+// The platform shut-down stops every sound and deletes every streamed
+// music.
+const bool audioShutdownInstalled = [] {
+    PlatformStartHooks& hooks = GetPlatformStartHooks();
+    hooks.stopAllSounds = [] { EngineCommands::StopSound(0); };
+    hooks.deleteAllMusic = &ZNTMusicOGG::DeleteAll;
+    return true;
+}();
+
+} // namespace
 
 namespace MediaHooks {
 
@@ -42,8 +58,10 @@ void PlayVideoToImage(std::uint32_t)
 
 void StopAllSounds()
 {
+    cSoundBank::StopInstances(0);
 }
 
+// The platform's own steps around the sound pause and resume: nothing here.
 void SoundsPaused()
 {
 }
@@ -54,10 +72,12 @@ void SoundsResumed()
 
 void PauseAllOggMusic()
 {
+    ZNTMusicOGG::PauseAll();
 }
 
 void ResumeAllOggMusic()
 {
+    ZNTMusicOGG::ResumeAll();
 }
 
 void DeviceCameraResumed()
@@ -66,6 +86,7 @@ void DeviceCameraResumed()
 
 void InitSoundBank()
 {
+    cSoundBank::Init();
 }
 
 void DeleteVideo()
@@ -82,11 +103,15 @@ void StopAndClearMusicBank()
 
 void DeleteAllOggMusic()
 {
-    EngineCommands::musicOGGRegistry.ClearAll();
+    IdRegistry<ZNTMusicOGG>& musics = EngineCommands::musicOGGRegistry;
+    for (ZNTMusicOGG* music = musics.GetFirst(); music; music = musics.GetNext())
+        delete music;
+    musics.ClearAll();
 }
 
 void DeleteAllSoundFiles()
 {
+    cSoundBank::DeleteFile(0);
 }
 
 } // namespace MediaHooks

@@ -1,7 +1,8 @@
 #pragma once
-// What the core's app-pause and app-resume steps ask of the sound, music,
-// video and camera families. These answer "nothing plays" until those
-// families provide them.
+// What the core's start-up, reset and app-pause and app-resume steps ask of
+// the sound, music, video and camera families. Sounds and streamed Ogg
+// music are real; file music, video and the camera answer "nothing plays"
+// until those families provide them.
 
 #include <cstdint>
 

@@ -147,6 +147,9 @@ public:
     /// The outline of the opaque pixels of a texture-coordinate rectangle;
     /// owned by the image, null when there is none.
     ImageOutlinePoint* GetShapeOutline(float left, float top, float right, float bottom);
+    /// Frees the cached outline; an image refilled with new pixels builds
+    /// it anew.
+    void FreeOutline();
     void SetUnlisted(bool value) { unlisted = value; }
 
     // ---- pixel operations (ImageTexturePixels.cpp) ----
@@ -261,7 +264,6 @@ private:
     void ApplySamplerState(bool creation);
     void ApplyGenerateMipmapParameter();
     void GenerateMipmapsIfWanted();
-    void FreeOutline();
     bool AcceptsSamplerChange(const char* subImageMessage) const;
 
     uint32_t id = 0;

@@ -1,7 +1,5 @@
 #include "engine/renderer/RenderTargetHooks.h"
 
-#include "engine/base/IdRegistry.h"
-#include "engine/core/EngineCommands.h"
 #include "engine/renderer/FrameBufferTarget.h"
 
 namespace RenderTargetHooks {
@@ -9,11 +7,6 @@ namespace RenderTargetHooks {
 void FinishCurrentTarget()
 {
     cFrameBufferTarget::ReturnToScreen();
-}
-
-void DeleteAllMemblocks()
-{
-    EngineCommands::memblockRegistry.ClearAll();
 }
 
 } // namespace RenderTargetHooks

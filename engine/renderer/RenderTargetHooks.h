@@ -1,12 +1,9 @@
 #pragma once
-// What the core asks of drawing into images and of memblocks. Until those
-// families are built nothing draws into an image and no memblock exists.
+// What the core asks of drawing into images.
 
 namespace RenderTargetHooks {
 
 /// Finishes drawing into the current image target, if any, and forgets it.
 void FinishCurrentTarget();
-/// Destroys every memblock and empties the registry.
-void DeleteAllMemblocks();
 
 } // namespace RenderTargetHooks

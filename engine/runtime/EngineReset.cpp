@@ -7,6 +7,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/PrintTextSettings.h"
 #include "engine/editbox/EditBoxHooks.h"
+#include "engine/memblock/MemoryBlock.h"
 #include "engine/network/NetworkHooks.h"
 #include "engine/particles/ParticleHooks.h"
 #include "engine/physics2d/PhysicsWorld2D.h"
@@ -74,7 +75,7 @@ void DeleteEveryObject()
     ParticleHooks::DeleteAllParticleEmitters2D();
     EditBoxHooks::DeleteAllEditBoxes();
     E::DeleteAllZips();
-    RenderTargetHooks::DeleteAllMemblocks();
+    cMemoryBlock::DeleteAll();
     SkeletonHooks::DeleteAllSkeletons2D();
     TweenHooks::DeleteAllTweens();
     SpriteHooks::ClearSpriteManager();

@@ -38,5 +38,7 @@ void WriteBmpSeeds(const std::filesystem::path& root);
 void WriteZipSeeds(const std::filesystem::path& root);
 void WriteFontSeeds(const std::filesystem::path& root);
 void WriteTextSeeds(const std::filesystem::path& root);
+void WriteAudioSeeds(const std::filesystem::path& root);
+void WriteMemblockSeeds(const std::filesystem::path& root);
 /// Wraps the picture seeds already written; runs after the image writers.
 void WriteImageLoadSeeds(const std::filesystem::path& root);

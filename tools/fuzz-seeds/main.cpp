@@ -23,6 +23,8 @@ int main(int argc, char** argv)
         WriteZipSeeds(root);
         WriteFontSeeds(root);
         WriteTextSeeds(root);
+        WriteAudioSeeds(root);
+        WriteMemblockSeeds(root);
         WriteImageLoadSeeds(root);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz seeds: %s\n", e.what());

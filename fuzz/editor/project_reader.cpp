@@ -72,6 +72,9 @@ void CheckRecord(const ProjectEntityRecord& record)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Far past any input the fuzzer makes; it also bounds the padded copy.
+    if (size > (size_t(1) << 26))
+        return 0;
     ProjectSettings::Reset();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 

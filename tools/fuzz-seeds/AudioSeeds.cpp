@@ -28,7 +28,8 @@ struct WavSpec {
 
 void PutTag(Bytes& out, const char* tag)
 {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 Bytes Wav(const WavSpec& spec)

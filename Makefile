@@ -8,7 +8,7 @@ BUILD_FUZZ ?= build-fuzz
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build test test-asan test-tsan bench fuzz run clean
+.PHONY: all deps configure build test test-asan test-tsan bench fuzz fuzz-run run clean
 
 all: build
 
@@ -38,9 +38,15 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DZNT_BUILD_FUZZ=ON -DZNT_BUILD_TESTS=OFF -DZNT_BUILD_BENCH=OFF -DZNT_SANITIZE=address >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DZNT_BUILD_FUZZ=ON -DZNT_BUILD_TESTS=OFF -DZNT_BUILD_BENCH=OFF -DZNT_BUILD_EDITOR=OFF -DZNT_SANITIZE=address >/dev/null
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@echo "fuzz targets in $(BUILD_FUZZ)/fuzz/"
+
+# Every fuzz target for SECONDS (default 600), all at once, then what the
+# corpora reach: executions, coverage edges and engine lines covered.
+SECONDS ?= 600
+fuzz-run: fuzz
+	@JOBS=$(JOBS) scripts/fuzz-run $(SECONDS)
 
 # The display is checked first, so a missing one is said before a build.
 run:
@@ -49,4 +55,4 @@ run:
 	@scripts/run-editor $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_TSAN) $(BUILD_FUZZ) $(BUILD_FUZZ)-cov

@@ -252,6 +252,10 @@ bool IsContainedEntryName(std::string_view name)
 {
     if (name.empty() || IsSeparator(name.front()) || HasRawPrefix(name)) return false;
     if (name.size() >= 2 && name[1] == ':') return false;
+    // The file layer drops the folders of any name holding "../" (a folder
+    // such as "saves.." included), which would put the entry beside the
+    // target instead of inside it: such names are refused as well.
+    if (name.find("../") != std::string_view::npos || name.find("..\\") != std::string_view::npos) return false;
     return !HasParentComponent(name);
 }
 

@@ -67,8 +67,9 @@ std::string JoinText(std::string_view first, std::string_view second);
 std::optional<Simplified> Join(std::string_view first, std::string_view second);
 
 // An archive entry name that stays inside the folder it is extracted to:
-// not empty, no leading separator, no drive letter, no "raw:" prefix and no
-// ".." component (either separator counts).
+// not empty, no leading separator, no drive letter, no "raw:" prefix, no
+// ".." component and no "../" anywhere (a folder named "a.." included;
+// either separator counts).
 bool IsContainedEntryName(std::string_view name);
 
 struct CreationPlan {

@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -33,6 +34,23 @@ void PngError(png_structp png, png_const_charp)
 }
 
 void PngWarning(png_structp, png_const_charp) {}
+
+// No allocation libpng makes for a picture the engine can load comes near
+// this: rows are at most a few hundred kilobytes and the pixels themselves
+// go to the engine's own buffer. Text and profile chunks, though, are read
+// into a buffer of the size the file claims, which libpng also clears: a
+// forged length in a file of a hundred bytes would cost gigabytes.
+constexpr png_alloc_size_t kLargestLibpngAllocation = png_alloc_size_t(16) << 20;
+
+png_voidp PngAllocate(png_structp, png_alloc_size_t size)
+{
+    return size <= kLargestLibpngAllocation ? std::malloc(size) : nullptr;
+}
+
+void PngFree(png_structp, png_voidp memory)
+{
+    std::free(memory);
+}
 
 void PngReadBytes(png_structp png, png_bytep out, size_t count)
 {
@@ -114,7 +132,8 @@ bool DecodePNGBytes(const unsigned char* data, size_t size, DecodedImage& out,
     job.data = data;
     job.size = size;
     job.limits = limits;
-    job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    job.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning, nullptr,
+                                       PngAllocate, PngFree);
     if (!job.png)
         return false;
     job.info = png_create_info_struct(job.png);

@@ -1,6 +1,10 @@
 // Fuzzes the JSON reader with arbitrary bytes: it must never crash, hang or
 // leak, and every tree it returns must hold together (counts match arrays,
 // lookups find what the arrays hold, kinds are the known ones).
+//
+// covers: engine/base/JSONParser.cpp
+// covers: engine/base/JSONElement.cpp
+
 #include "engine/base/JSONElement.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/core/JSONReader.h"

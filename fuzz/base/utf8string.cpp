@@ -1,6 +1,15 @@
 // Fuzzes the engine string with arbitrary bytes as text arguments: each
 // input is a script of operations, and after every one the counts, offsets
 // and cache must still describe the bytes.
+//
+// covers: engine/base/Utf8String.cpp
+// covers: engine/base/Utf8StringCase.cpp
+// covers: engine/base/Utf8StringCompare.cpp
+// covers: engine/base/Utf8StringEdit.cpp
+// covers: engine/base/Utf8StringSearch.cpp
+// covers: engine/base/Utf8StringTokens.cpp
+// covers: engine/base/Utf8TextScan.cpp
+// covers: engine/base/Utf8CheckedText.cpp
 
 #include <cstddef>
 #include <cstdint>
@@ -50,16 +59,24 @@ void CheckInvariants(Utf8String& s)
     int32_t chars = 0;
     Check(Utf8Validate(text, &chars));
     Check(chars == s.CharCount());
+    // Each lookup walks the text, so on long texts only the first and last
+    // characters and a spread of others are looked up.
+    const int32_t step = chars > 256 ? chars / 64 : 1;
     int32_t index = 0;
     for (int32_t i = 0; i < s.ByteLength(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
             continue;
         if (index == s.CachedCharIndex() && index != 0)
             Check(s.CachedByteOffset() == i);
-        Check(s.ByteOffsetOfChar(index) == i);
+        if (index < 64 || chars - index <= 64 || index % step == 0)
+            Check(s.ByteOffsetOfChar(index) == i);
         ++index;
     }
 }
+
+// Appending a string to itself doubles it: past this size a script stops,
+// so a few bytes of input cannot ask for gigabytes of work.
+constexpr int32_t kMaxScriptBytes = 1 << 16;
 
 }  // namespace
 
@@ -97,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         CheckInvariants(s);
         CheckInvariants(other);
+        if (s.ByteLength() > kMaxScriptBytes || other.ByteLength() > kMaxScriptBytes)
+            break;
     }
     return 0;
 }

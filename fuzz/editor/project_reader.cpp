@@ -2,6 +2,15 @@
 // or leak; every value it keeps must be UTF-8 without NULs; and whatever it
 // read must save to a file that reads back as the same project, so that
 // saving that again gives the very same bytes.
+//
+// covers: editor/project/ParseFile.cpp
+// covers: editor/project/DataTextCleaner.cpp
+// covers: editor/project/ProjectFileLoad.cpp
+// covers: editor/project/CompositeValues.cpp
+// covers: editor/project/FileText.cpp
+// covers: editor/project/NumberText.cpp
+// covers: editor/project/ProjectWriter.cpp
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +72,9 @@ void CheckRecord(const ProjectEntityRecord& record)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    // Far past any input the fuzzer makes; it also bounds the padded copy.
+    if (size > (size_t(1) << 26))
+        return 0;
     ProjectSettings::Reset();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
 

@@ -2,6 +2,8 @@
 // folder and the name, a mapped write path must stay inside the write
 // folder, and simplifying or joining must never fail in other ways than
 // the rules allow.
+//
+// covers: engine/platform/PathRules.cpp
 
 #include <cstddef>
 #include <cstdint>

@@ -3,6 +3,8 @@
 // grammar allows (checked here by a matcher of its own), give the value the
 // C library's strtod gives for them, and refuse everything else; three lines
 // taken as raw value, offset and scale must give a finite float or nothing.
+//
+// covers: engine/platform/SysfsNumber.cpp
 
 #include <cerrno>
 #include <cfloat>

@@ -1,4 +1,8 @@
 // The ".atlas" reader over arbitrary text.
+//
+// covers: engine/renderer/AtlasReader.cpp
+// covers: engine/renderer/SubImageRect.cpp
+
 #include <string_view>
 
 #include "engine/renderer/AtlasReader.h"

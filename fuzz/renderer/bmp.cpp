@@ -1,6 +1,9 @@
 // BMP decoding of arbitrary bytes: whatever comes back lies within the
 // limits and every pixel byte can be read; the same bytes decode the same
 // way twice.
+//
+// covers: engine/renderer/ImageDecoderBMP.cpp
+
 #include <cstring>
 
 #include "engine/renderer/ImageDecoder.h"

@@ -1,4 +1,7 @@
 // GIF decoding of arbitrary bytes.
+//
+// covers: engine/renderer/ImageDecoderGIF.cpp
+
 #include "engine/renderer/ImageDecoder.h"
 #include "fuzz/renderer/ImageFuzzCheck.h"
 

@@ -1,6 +1,12 @@
 // Image outlines of arbitrary masks: null exactly when nothing is solid;
 // otherwise solid pixels only, convex and clockwise, and never more points
 // than a physics polygon takes unless the reduction said it could not.
+//
+// covers: engine/renderer/ImageOutline.cpp
+// covers: engine/renderer/ImageOutlineHull.cpp
+// covers: engine/renderer/ImageOutlineReduce.cpp
+// covers: engine/renderer/ImageOutlineFree.cpp
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,8 @@
 // JPEG decoding of arbitrary bytes.
+//
+// covers: engine/renderer/ImageDecoderJPEG.cpp
+// covers: engine/renderer/JpegErrorHandler.cpp
+
 #include "engine/renderer/ImageDecoder.h"
 #include "fuzz/renderer/ImageFuzzCheck.h"
 

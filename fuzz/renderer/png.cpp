@@ -1,5 +1,10 @@
 // PNG decoding of arbitrary bytes; small pictures are also written back and
 // must read back unchanged.
+//
+// covers: engine/renderer/ImageDecoderPNG.cpp
+// covers: engine/renderer/ImageEncoderPNG.cpp
+// covers: engine/renderer/DecodedImage.cpp
+
 #include <cstring>
 
 #include "engine/renderer/ImageDecoder.h"

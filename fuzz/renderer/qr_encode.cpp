@@ -1,5 +1,8 @@
 // Any input either is refused with -1 and an all-zero bitmap, or gives a
 // symbol that reads back as the same bytes.
+//
+// covers: engine/renderer/QREncoder.cpp
+// covers: engine/renderer/QRCodePixels.cpp
 
 #include <cstddef>
 #include <cstdint>

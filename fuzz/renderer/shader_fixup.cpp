@@ -1,6 +1,9 @@
 // The precision-word fix-up over arbitrary shader text: it keeps every line
 // break, never grows the text, leaves no precision word before whitespace,
 // and a second pass changes nothing.
+//
+// covers: engine/renderer/ShaderSourceFixup.cpp
+
 #include <algorithm>
 #include <cstdint>
 #include <string>

@@ -1,4 +1,8 @@
 // The " subimages.txt" reader over arbitrary text.
+//
+// covers: engine/renderer/SubImageText.cpp
+// covers: engine/renderer/SubImageRect.cpp
+
 #include <string_view>
 
 #include "engine/renderer/SubImageText.h"

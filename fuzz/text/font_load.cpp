@@ -2,6 +2,11 @@
 // must open or fail with a report, and every glyph it renders must have
 // readable coverage within the atlas limits. Rendering stops short of the
 // atlas upload, so no GL context is needed.
+//
+// covers: engine/text/FontFace.cpp
+// covers: engine/text/FontSizeFace.cpp
+// covers: engine/text/FontGlyphImage.cpp
+
 #include <unistd.h>
 
 #include <cstdint>

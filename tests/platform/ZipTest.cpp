@@ -194,6 +194,8 @@ TEST_F(ZipTest, ZipSlipEntriesExtractNothingOutsideTheTarget)
         {"../../evil8.txt", "x"},  // climbs no higher than the test's own root
         {"sub/good2.txt", "good2"},
         {"..", "x"},
+        {"saves../evil9.txt", "x"},    // would land beside the target, not in it
+        {"saves..\\evil10.txt", "x"},
     };
     BuildArchive(WriteFolder() + "slip.zip", entries);
     const std::string root = zntest::TestRoot();
@@ -212,9 +214,10 @@ TEST_F(ZipTest, ZipSlipEntriesExtractNothingOutsideTheTarget)
         EXPECT_EQ(file.find("evil"), std::string::npos) << file;
         EXPECT_EQ(file.find("victim"), std::string::npos) << file;
     }
+    EXPECT_FALSE(fs::exists(WriteFolder() + "evil9.txt"));
     const auto errors = TakeErrors();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), "Failed to extract zip file - Could not write extracted file"),
-              18);
+              22);
 }
 
 TEST_F(ZipTest, ACrcErrorIsAnErrorAndLeavesNoFile)

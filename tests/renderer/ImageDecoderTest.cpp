@@ -3,6 +3,10 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -140,6 +144,33 @@ TEST(PngDecode, SizesBeyondTheLimitsAreRefused)
     EXPECT_FALSE(DecodePNGBytes(fixture.file.data(), fixture.file.size(), image, small));
     small.maxPixels = 64;
     EXPECT_TRUE(DecodePNGBytes(fixture.file.data(), fixture.file.size(), image, small));
+}
+
+// A text chunk whose length claims 1.7 GB in a file of a hundred bytes:
+// libpng sizes (and clears) its chunk buffer by the claim, so the decode must
+// refuse the allocation instead of making it. Measured in a child process,
+// whose peak memory is its own.
+TEST(PngDecode, AForgedChunkLengthCostsNoMemory)
+{
+    const auto fixture = imagefixtures::MakePng({"", PNG_COLOR_TYPE_GRAY, 8, false, false}, 9, 5);
+    Bytes file(fixture.file.begin(), fixture.file.begin() + 33);  // signature and IHDR
+    const unsigned char chunk[] = {0x66, 0x64, 0x41, 0x54, 't', 'E', 'X', 't', 'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+    file.insert(file.end(), chunk, chunk + sizeof chunk);
+    file.insert(file.end(), fixture.file.begin() + 33, fixture.file.end());
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        DecodedImage image;
+        const bool decoded = DecodePNGBytes(file.data(), file.size(), image);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        _exit(decoded ? 2 : usage.ru_maxrss > 256 * 1024 ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: decoded a picture cut by the chunk; 3: used over 256 MB";
 }
 
 TEST(PngDecode, NotAPngFails)

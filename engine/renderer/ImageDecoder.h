@@ -5,8 +5,10 @@
 //
 // PNG, JPEG and BMP give RGB (hasAlpha 0) or RGBA (hasAlpha 1); GIF always
 // gives RGBA. The reasons for a failure are reported as the engine's
-// warnings: "Color type N not supported", "JPEG Error: N", "Failed to parse
-// gif image"; a BMP that cannot be read fails without a warning of its own.
+// warnings: "Color type N not supported", "JPEG Error: N", "Failed to load
+// gif image" (giflib cannot open it), "Failed to parse gif image"; a BMP or
+// PNG that cannot be read fails without a warning of its own (the image
+// loader then reports "Failed to load image: <path>").
 
 #include <cstddef>
 #include <cstdint>

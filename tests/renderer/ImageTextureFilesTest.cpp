@@ -77,6 +77,53 @@ TEST_F(ImageFileLoadTest, WhatCannotBeReadShowsTheMissingPictureUnderItsOwnPath)
     }
 }
 
+TEST_F(ImageFileLoadTest, AFileNoDecoderCanOpenIsReportedAndShowsTheMissingPicture)
+{
+    // Text and empty files under each reader's name: the reader cannot even
+    // start on them, and each way of failing says so.
+    const Bytes text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e', '\n'};
+    struct Case {
+        const char* name;
+        Bytes content;
+        std::string warning;  // a warning that begins so, or none
+        bool loadError;       // "Failed to load image: <path>"
+    };
+    const Case cases[] = {
+        {"text.gif", text, "Failed to load gif image", false},
+        {"empty.gif", {}, "Failed to load gif image", false},
+        {"text.png", text, "", true},
+        {"empty.png", {}, "", true},
+        {"text.jpg", text, "JPEG Error: ", true},
+        {"empty.jpg", {}, "", true},
+        {"text.bmp", text, "JPEG Error: ", true},
+        {"BM-only.bmp", {'B', 'M', 0, 0}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "raw:" + root_ + "/out/" + c.name;
+        Put(root_ + "/out/" + c.name, c.content);
+        reports_.Clear();
+        cImageTexture image;
+        EXPECT_TRUE(image.Load(path.c_str(), false));
+        EXPECT_EQ(image.GetWidth(), 64);
+        EXPECT_EQ(image.GetHeight(), 64);
+        EXPECT_EQ(Raw(image), MissingPixels());
+        EXPECT_FALSE(reports_.errors().empty() && reports_.warnings().empty()) << "nothing was reported";
+        if (!c.warning.empty()) {
+            ASSERT_EQ(reports_.warnings().size(), 1u);
+            EXPECT_EQ(reports_.warnings()[0].rfind(c.warning, 0), 0u) << reports_.warnings()[0];
+        } else {
+            EXPECT_TRUE(reports_.warnings().empty());
+        }
+        if (c.loadError) {
+            ASSERT_EQ(reports_.errors().size(), 1u);
+            EXPECT_EQ(reports_.errors()[0], "Failed to load image: " + path);
+        } else {
+            EXPECT_TRUE(reports_.errors().empty());
+        }
+    }
+}
+
 TEST_F(ImageFileLoadTest, BackslashesBecomeSlashesAndTheExtensionPicksTheReader)
 {
     const Bytes picture = PositionPicture(6, 4);

@@ -459,16 +459,25 @@ TEST(GifDecode, EveryTruncationStaysInsideTheBuffer)
     gif.frame.transparentIndex = 1;
     const Bytes file = imagefixtures::BuildGif(gif);
     zntest::ReportCapture reports;
+    // The header (13 bytes) and the global colour map (4 colours) are what
+    // giflib reads to open the file.
+    constexpr size_t kOpening = 13 + 4 * 3;
+    const std::vector<std::string> cannotOpen{"Failed to load gif image"};
     for (size_t cut = 0; cut < file.size(); ++cut) {
         std::unique_ptr<unsigned char[]> prefix(new unsigned char[cut + 1]);
         std::memcpy(prefix.get(), file.data(), cut);
         DecodedImage image;
+        reports.Clear();
         // Only the trailer may be missing for the image to come through.
         const bool ok = DecodeGIFBytes(prefix.get(), cut, image);
         EXPECT_EQ(ok, cut == file.size() - 1) << "cut at " << cut;
+        // What giflib cannot open says so; a library call that fails later
+        // ends the reading without a message.
+        if (cut < kOpening)
+            EXPECT_EQ(reports.warnings(), cannotOpen) << "cut at " << cut;
+        else
+            EXPECT_TRUE(reports.warnings().empty()) << "cut at " << cut;
     }
-    // A library call that fails ends the reading without a message.
-    EXPECT_TRUE(reports.warnings().empty());
 }
 
 }  // namespace

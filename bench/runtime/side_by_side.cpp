@@ -6,16 +6,21 @@
 //
 // The engine runs as it does for a host: it draws into an SDL window's GLX
 // context, its sprites and texts moved through the commands, one StepFrame
-// (update, render, present) per frame. SFML draws the same scene three
-// ways: one sf::Sprite (sf::Text) draw per object, and, for sprites, one
+// (update, render, present) per frame. SFML draws the same scene two ways:
+// one sf::Sprite (sf::Text) draw per object, and, for sprites, one
 // sf::VertexArray of every quad rebuilt each frame. Both sides swap without
-// waiting for the display.
+// waiting for the display. Each side runs in a process of its own, the two
+// taking turns, round by round; the engine also reports where its frames
+// went.
 //
 // Run under one X server, for instance:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/bench_side_by_side
 // Options: --count=N (10000), --frames=N (300), --rounds=N (3; the best
-// round of each is kept), --only=sprites|texts.
+// round of each is kept), --only=sprites|texts, --side=engine|sfml (one side
+// only, for profiling), --size=32|1 (one sprite size), --shots=folder (the
+// last frame of each scene as PNG).
 
+#include <GL/gl.h>
 #include <SDL.h>
 #include <SFML/Graphics.hpp>
 
@@ -29,8 +34,14 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageFiles.h"
+#include "engine/renderer/RendererGL.h"
+#include "engine/text/FontSizeFace.h"
+#include "engine/text/TextBlock.h"
 
 namespace {
 
@@ -42,11 +53,32 @@ constexpr int kHeight = 720;
 constexpr int kTextSize = 16;
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// Where --shots=folder writes the last frame of each scene, so that both
+// sides can be seen to draw the same picture.
+std::string g_shots;
+
+// Rows of RGBA from the bottom up (as GL reads them) into a PNG.
+void WriteShot(const std::string& name, std::vector<unsigned char> rgba, int width, int height)
+{
+    if (g_shots.empty())
+        return;
+    const size_t row = size_t(width) * 4;
+    std::vector<unsigned char> flipped(rgba.size());
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&flipped[size_t(y) * row], &rgba[size_t(height - 1 - y) * row], row);
+    // The colour is the picture; what the frame keeps as alpha differs.
+    for (size_t i = 3; i < flipped.size(); i += 4)
+        flipped[i] = 255;
+    EncodePNGFile((g_shots + "/" + name + ".png").c_str(), uint32_t(width), uint32_t(height), flipped.data());
+}
+
 struct Options {
     int count = 10000;
     int frames = 300;
     int rounds = 3;
     std::string only;
+    std::string side;
+    float size = 0.0f;  // one sprite size only
 };
 
 // Where object i starts and how fast it moves (pixels per frame); the same
@@ -123,7 +155,7 @@ public:
         }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, std::getenv("NODEPTH") ? 0 : 24);
         window_ = SDL_CreateWindow("engine", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
         if (!window_) {
             std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
@@ -143,11 +175,8 @@ public:
         return true;
     }
 
-    void MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
-
     double Sprites(const Motion& motion, int count, int frames, float size)
     {
-        MakeCurrent();
         const std::string path = "/tmp/side_by_side_disc.png";
         const std::vector<unsigned char> disc = DiscPixels();
         EncodePNGFile(path.c_str(), 32, 32, disc.data());
@@ -162,6 +191,7 @@ public:
             for (int i = 0; i < count; ++i)
                 E::SetSpritePosition(ids[size_t(i)], motion.X(i, frame), motion.Y(i, frame));
         });
+        Shot("engine sprites " + std::to_string(int(size)));
         E::DeleteAllSprites();
         E::DeleteImage(image);
         return seconds;
@@ -169,19 +199,20 @@ public:
 
     double Texts(const Motion& motion, int count, int frames)
     {
-        MakeCurrent();
         const std::uint32_t font = E::LoadFont((std::string("raw:") + kFontPath).c_str());
+        const float size = SizeOfEm(font, kTextSize);
         std::vector<std::uint32_t> ids;
         for (int i = 0; i < count; ++i) {
             const std::uint32_t id = E::CreateText(TextOf(i).c_str());
             E::SetTextFont(id, font);
-            E::SetTextSize(id, float(kTextSize));
+            E::SetTextSize(id, size);
             ids.push_back(id);
         }
         const double seconds = Frames(frames, [&](int frame) {
             for (int i = 0; i < count; ++i)
                 E::SetTextPosition(ids[size_t(i)], motion.X(i, frame), motion.Y(i, frame));
         });
+        Shot("engine texts");
         E::DeleteAllTexts();
         E::DeleteFont(font);
         return seconds;
@@ -190,22 +221,83 @@ public:
 private:
     static void Swap(void* window) { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window)); }
 
+    // A text's size is the height of the font's whole box, SFML's character
+    // size the font's em: the smallest text size whose glyphs are rendered
+    // at that em, so that both sides draw glyphs of one size.
+    static float SizeOfEm(std::uint32_t font, int em)
+    {
+        const std::uint32_t probe = E::CreateText("Text 00000");
+        E::SetTextFont(probe, font);
+        float found = float(em);
+        for (int size = em; size < em * 4; ++size) {
+            E::SetTextSize(probe, float(size));
+            const cFontSizeFace* face = E::textRegistry.GetItem(probe)->GetSizeFace();
+            if (face && face->GetFreeTypePixelSize() >= em) {
+                found = float(size);
+                break;
+            }
+        }
+        E::DeleteText(probe);
+        return found;
+    }
+
+    // The last frame again, read back before it is shown.
+    static void Shot(const std::string& name)
+    {
+        if (g_shots.empty())
+            return;
+        E::RenderScene();
+        std::vector<unsigned char> pixels;
+        RendererGL::ReadBackBuffer(pixels, 0, 0, kWidth, kHeight);
+        WriteShot(name, pixels, kWidth, kHeight);
+        E::PresentFrame();
+    }
+
     double Frames(int frames, const std::function<void(int)>& move)
     {
         // One frame first, so glyphs, arrays and textures are made before
         // the clock runs.
         move(0);
         E::StepFrame();
+        stages = Stages{};
+
         const Clock::time_point start = Clock::now();
         for (int frame = 1; frame <= frames; ++frame) {
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
+            const Clock::time_point moving = Clock::now();
             move(frame);
+            stages.commands += Seconds(moving);
             E::StepFrame();
+            stages.update += E::updateTime;
+            stages.physics += E::physicsTime;
+            stages.drawing += E::drawingTime;
+            stages.swap += E::swapTime;
         }
-        return Seconds(start);
+        const double seconds = Seconds(start);
+        stages.frames = frames;
+
+        return seconds;
     }
+
+public:
+    // Where the engine's frames went, summed over the timed frames.
+    struct Stages {
+        double commands = 0.0, update = 0.0, physics = 0.0, drawing = 0.0, swap = 0.0;
+        int frames = 0;
+        std::string Describe() const
+        {
+            char text[200];
+            const double ms = 1000.0 / std::max(frames, 1);
+            std::snprintf(text, sizeof text,
+                          "ms a frame: commands %.2f, update %.2f, physics %.2f, drawing %.2f, swap %.2f",
+                          commands * ms, update * ms, physics * ms, drawing * ms, swap * ms);
+            return text;
+        }
+    } stages;
+
+private:
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
@@ -217,7 +309,9 @@ class SfmlSide {
 public:
     bool Start()
     {
-        window_.create(sf::VideoMode(kWidth, kHeight), "sfml", sf::Style::Default);
+        // The same frame buffer as the engine's window: colour and a 24-bit
+        // depth buffer.
+        window_.create(sf::VideoMode(kWidth, kHeight), "sfml", sf::Style::Default, sf::ContextSettings(24, 0));
         if (!window_.isOpen())
             return false;
         window_.setVerticalSyncEnabled(false);
@@ -227,12 +321,13 @@ public:
         image.create(32, 32, disc.data());
         if (!texture_.loadFromImage(image))
             return false;
+        // Filtered as the engine filters its images by default.
+        texture_.setSmooth(true);
         return font_.loadFromFile(kFontPath);
     }
 
     double Sprites(const Motion& motion, int count, int frames, float size)
     {
-        window_.setActive(true);
         std::vector<sf::Sprite> sprites(size_t(count), sf::Sprite{texture_});
         for (sf::Sprite& sprite : sprites)
             sprite.setScale(size / 32.0f, size / 32.0f);
@@ -241,12 +336,11 @@ public:
                 sprites[size_t(i)].setPosition(motion.X(i, frame), motion.Y(i, frame));
             for (const sf::Sprite& sprite : sprites)
                 window_.draw(sprite);
-        });
+        }, "sfml sprites " + std::to_string(int(size)));
     }
 
     double VertexArray(const Motion& motion, int count, int frames, float size)
     {
-        window_.setActive(true);
         sf::VertexArray quads(sf::Quads, size_t(count) * 4);
         for (int i = 0; i < count; ++i) {
             sf::Vertex* q = &quads[size_t(i) * 4];
@@ -266,12 +360,11 @@ public:
                 q[3].position = {x, y + size};
             }
             window_.draw(quads, states);
-        });
+        }, "sfml vertex array " + std::to_string(int(size)));
     }
 
     double Texts(const Motion& motion, int count, int frames)
     {
-        window_.setActive(true);
         std::vector<sf::Text> texts;
         texts.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
@@ -281,11 +374,11 @@ public:
                 texts[size_t(i)].setPosition(motion.X(i, frame), motion.Y(i, frame));
             for (const sf::Text& text : texts)
                 window_.draw(text);
-        });
+        }, "sfml texts");
     }
 
 private:
-    double Frames(int frames, const std::function<void(int)>& moveAndDraw)
+    double Frames(int frames, const std::function<void(int)>& moveAndDraw, const std::string& shot)
     {
         auto frame = [&](int index) {
             sf::Event event;
@@ -299,7 +392,16 @@ private:
         const Clock::time_point start = Clock::now();
         for (int index = 1; index <= frames; ++index)
             frame(index);
-        return Seconds(start);
+        const double seconds = Seconds(start);
+        if (!g_shots.empty()) {
+            window_.clear(sf::Color::Black);
+            moveAndDraw(frames);
+            std::vector<unsigned char> pixels(size_t(kWidth) * kHeight * 4);
+            glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            WriteShot(shot, pixels, kWidth, kHeight);
+            window_.display();
+        }
+        return seconds;
     }
 
     sf::RenderWindow window_;
@@ -320,58 +422,150 @@ Options Parse(int argc, char** argv)
             options.rounds = std::max(1, std::atoi(arg + 9));
         else if (std::strncmp(arg, "--only=", 7) == 0)
             options.only = arg + 7;
+        else if (std::strncmp(arg, "--side=", 7) == 0)
+            options.side = arg + 7;
+        else if (std::strncmp(arg, "--size=", 7) == 0)
+            options.size = float(std::atof(arg + 7));
+        else if (std::strncmp(arg, "--shots=", 8) == 0)
+            g_shots = arg + 8;
     }
     return options;
+}
+
+const char* const kTextScene = "texts of 10 characters";
+
+std::string SpriteScene(float size)
+{
+    return "sprites " + std::to_string(int(size)) + "x" + std::to_string(int(size));
 }
 
 struct Row {
     std::string scene;
     std::string side;
     double best = 0.0;  // objects drawn per second, best round
+    std::string stages;  // the engine's stage times in that round
 };
+
+} // namespace
+
+namespace {
+
+// One round of every scene of one side, in this process; each result as a
+// line "scene<TAB>side<TAB>objects per second<TAB>stages".
+bool RunSide(const std::string& side, const Options& options, FILE* out)
+{
+    const Motion motion(options.count);
+    const double work = double(options.count) * options.frames;
+    const bool sprites = options.only.empty() || options.only == "sprites";
+    const bool texts = options.only.empty() || options.only == "texts";
+    auto emit = [&](const std::string& scene, const std::string& who, double seconds, const std::string& stages) {
+        std::fprintf(out, "%s\t%s\t%.1f\t%s\n", scene.c_str(), who.c_str(), work / seconds, stages.c_str());
+        std::fflush(out);
+    };
+    if (side == "engine") {
+        EngineSide engine;
+        if (!engine.Start()) {
+            std::fprintf(stderr, "the engine could not start in an SDL window (is there an X display?)\n");
+            return false;
+        }
+        if (sprites) {
+            for (float size : {32.0f, 1.0f}) {
+                if (options.size > 0.0f && size != options.size)
+                    continue;
+                const double seconds = engine.Sprites(motion, options.count, options.frames, size);
+                emit(SpriteScene(size), "engine", seconds, engine.stages.Describe());
+            }
+        }
+        if (texts) {
+            const double seconds = engine.Texts(motion, options.count, options.frames);
+            emit(kTextScene, "engine", seconds, engine.stages.Describe());
+        }
+        return true;
+    }
+    SfmlSide sfml;
+    if (!sfml.Start()) {
+        std::fprintf(stderr, "SFML could not open its window, texture or font\n");
+        return false;
+    }
+    if (sprites) {
+        for (float size : {32.0f, 1.0f}) {
+            if (options.size > 0.0f && size != options.size)
+                continue;
+            emit(SpriteScene(size), "sf::Sprite", sfml.Sprites(motion, options.count, options.frames, size), "");
+            emit(SpriteScene(size), "sf::VertexArray", sfml.VertexArray(motion, options.count, options.frames, size),
+                 "");
+        }
+    }
+    if (texts)
+        emit(kTextScene, "sf::Text", sfml.Texts(motion, options.count, options.frames), "");
+    return true;
+}
+
+// Runs one side in a child process, so that each side has the X
+// connection and GL context to itself (two libraries that each track the
+// current context would otherwise draw into each other's), and keeps the
+// best rate of every row.
+bool RunSideApart(const std::string& side, const Options& options, std::vector<Row>& rows)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        close(fds[0]);
+        FILE* out = fdopen(fds[1], "w");
+        _exit(out && RunSide(side, options, out) ? 0 : 1);
+    }
+    close(fds[1]);
+    FILE* in = fdopen(fds[0], "r");
+    char line[512];
+    while (in && std::fgets(line, sizeof line, in)) {
+        std::string text(line);
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        std::vector<std::string> fields;
+        size_t from = 0;
+        for (size_t tab; (tab = text.find('\t', from)) != std::string::npos; from = tab + 1)
+            fields.push_back(text.substr(from, tab - from));
+        fields.push_back(text.substr(from));
+        if (fields.size() < 4)
+            continue;
+        const double rate = std::atof(fields[2].c_str());
+        bool found = false;
+        for (Row& row : rows) {
+            if (row.scene == fields[0] && row.side == fields[1]) {
+                found = true;
+                if (rate > row.best) {
+                    row.best = rate;
+                    row.stages = fields[3];
+                }
+            }
+        }
+        if (!found)
+            rows.push_back({fields[0], fields[1], rate, fields[3]});
+    }
+    if (in)
+        std::fclose(in);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
-    EngineSide engine;
-    SfmlSide sfml;
-    if (!engine.Start()) {
-        std::fprintf(stderr, "the engine could not start in an SDL window (is there an X display?)\n");
-        return 1;
-    }
-    if (!sfml.Start()) {
-        std::fprintf(stderr, "SFML could not open its window, texture or font\n");
-        return 1;
-    }
-
-    const Motion motion(options.count);
-    const double work = double(options.count) * options.frames;
     std::vector<Row> rows;
-    auto record = [&](const std::string& scene, const std::string& side, double seconds) {
-        const double rate = work / seconds;
-        for (Row& row : rows) {
-            if (row.scene == scene && row.side == side) {
-                row.best = std::max(row.best, rate);
-                return;
-            }
-        }
-        rows.push_back({scene, side, rate});
-    };
-
     for (int round = 0; round < options.rounds; ++round) {
-        if (options.only.empty() || options.only == "sprites") {
-            for (float size : {32.0f, 1.0f}) {
-                const std::string scene = "sprites " + std::to_string(int(size)) + "x" + std::to_string(int(size));
-                record(scene, "engine", engine.Sprites(motion, options.count, options.frames, size));
-                record(scene, "sf::Sprite", sfml.Sprites(motion, options.count, options.frames, size));
-                record(scene, "sf::VertexArray", sfml.VertexArray(motion, options.count, options.frames, size));
-            }
-        }
-        if (options.only.empty() || options.only == "texts") {
-            record("texts of 10 characters", "engine", engine.Texts(motion, options.count, options.frames));
-            record("texts of 10 characters", "sf::Text", sfml.Texts(motion, options.count, options.frames));
+        for (const char* side : {"engine", "sfml"}) {
+            if (!options.side.empty() && options.side != side)
+                continue;
+            if (!RunSideApart(side, options, rows))
+                return 1;
         }
     }
 
@@ -384,8 +578,9 @@ int main(int argc, char** argv)
         for (const Row& other : rows)
             if (other.scene == row.scene && other.side == "engine")
                 engineRate = other.best;
-        if (row.side == "engine")
-            std::printf("%-24s %-16s %14.0f %10s\n", row.scene.c_str(), row.side.c_str(), row.best, "");
+        if (row.side == "engine" || engineRate == 0.0)
+            std::printf("%-24s %-16s %14.0f %10s  %s\n", row.scene.c_str(), row.side.c_str(), row.best, "",
+                        row.stages.c_str());
         else
             std::printf("%-24s %-16s %14.0f %9.2fx\n", row.scene.c_str(), row.side.c_str(), row.best,
                         engineRate / row.best);

@@ -70,4 +70,8 @@ public:
     void* object;
     SpriteDrawEntry* previous = nullptr;
     SpriteDrawEntry* next = nullptr;
+    // Taken by the draw pass as it counts the list, for its selection:
+    // the depth and, for a sprite, whether it is visible and on screen.
+    int32_t passDepth = 0;
+    bool passDrawable = false;
 };

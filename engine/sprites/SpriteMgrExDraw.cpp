@@ -55,13 +55,14 @@ void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t batchable)
 int32_t cSpriteMgrEx::SelectEntries(int32_t depthLimit, int32_t mode)
 {
     int32_t count = 0;
+    // Depth and visibility as the count just found them.
     for (SpriteDrawEntry* entry = head; entry && count < sortCapacity; entry = entry->next) {
-        const int32_t depth = entry->GetDepth();
+        if (!entry->passDrawable)
+            continue;
+        const int32_t depth = entry->passDepth;
         if (mode == kNearerPass && depth > depthLimit)
             continue;
         if (mode == kDeeperPass && depth <= depthLimit)
-            continue;
-        if (cSprite2D* sprite = entry->GetSprite(); sprite && !Visible(sprite))
             continue;
         sortItems[count].key = FlipSignBit(depth);
         sortItems[count].value = reinterpret_cast<std::uintptr_t>(entry);
@@ -185,6 +186,8 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
     int32_t drawable = 0;
     int64_t quads = 0;  // sprites, and the quads of objects that batch theirs
     for (SpriteDrawEntry* entry = head; entry; entry = entry->next) {
+        entry->passDepth = entry->GetDepth();
+        entry->passDrawable = false;
         if (cSprite2D* sprite = entry->GetSprite()) {
             if (!Visible(sprite))
                 continue;
@@ -192,6 +195,7 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
         } else {
             quads += entry->GetBatchQuads();
         }
+        entry->passDrawable = true;
         ++drawable;
     }
     if (drawable == 0)

@@ -2,7 +2,8 @@
 // engine's input step updates every box (focus, cursor blink, key repeat)
 // and the draw pass draws every box (background, border, text, the focused
 // box's cursor) on the headless EGL host at 1280 x 720, glFinish included so
-// that GL's own work counts. Measured separately and as one frame.
+// that GL's own work counts. Measured separately and as one frame; the
+// draw pass also tells how many GL draw calls a frame takes.
 //
 //   bench_editboxes
 
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "engine/core/EngineCommands.h"
+#include "engine/renderer/RendererGL.h"
 #include "engine/sprites/SpriteMgrEx.h"
+#include "tests/support/CountingGl.h"
 #include "tests/support/EglHost.h"
 
 namespace {
@@ -38,7 +41,9 @@ bool StartHost()
             return false;
         E::SetVirtualResolution(kWidth, kHeight);
         E::SetTrueTypeDefaultFonts(1);
-        return true;
+        // GL calls are counted on their way, so the draw calls a frame
+        // takes can be told.
+        return RendererGL::LoadExtensions(&zntest::CountingGl::GetProcAddress);
     }();
     return started;
 }
@@ -94,9 +99,12 @@ void BM_EditBoxesDraw(benchmark::State& state)
     }
     Form form;
     DrawFrame();  // glyphs and arrays are made before the clock runs
+    zntest::CountingGl::Clear();
+    DrawFrame();
+    state.counters["gl_draw_calls"] =
+        double(zntest::CountingGl::Count("glDrawElements") + zntest::CountingGl::Count("glDrawArrays"));
     for (auto _ : state)
         DrawFrame();
-    state.counters["draw_calls"] = E::spriteManager.GetDrawCalls();
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
 BENCHMARK(BM_EditBoxesDraw)->Unit(benchmark::kMicrosecond);

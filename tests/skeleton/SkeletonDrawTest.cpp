@@ -248,4 +248,24 @@ TEST_F(SkeletonOnHost, SpriterPicturesComeFromTheProjectsFolderAndStretchWithThe
     ExpectPixel(32, 35, kBlack);
 }
 
+TEST_F(SkeletonOnHost, DebugBonesAreTwoTrianglesAlongEachBone)
+{
+    const char* doc = R"({"bones": [{"name": "r", "length": 40}], "slots": [{"name": "s", "bone": "r"}]})";
+    const uint32_t id = E::LoadSkeleton2DFromSpineFile(Put("bone.json", doc).c_str(), 1.0f, 0, 0);
+    cSkeletonRig2D* skeleton = E::skeleton2DRegistry.GetItem(id);
+    ASSERT_NE(skeleton, nullptr);
+    E::SetSkeleton2DPosition(id, 10.0f, 32.5f);
+    E::ClearScreen();
+    E::RenderScene();
+    skeleton->DrawBones();
+    pixels = std::make_unique<zntest::PixelReadback>(kSize, kSize);
+    // The lighter inner triangle reaches three quarters of the bone, the
+    // darker outer one the whole of it.
+    ExpectPixel(15, 32, Rgba{0x96, 0x96, 0x96, 255});
+    ExpectPixel(42, 32, Rgba{0x60, 0x60, 0x60, 255});
+    ExpectPixel(52, 32, kBlack);
+    ExpectPixel(15, 36, kBlack);
+    ExpectPixel(8, 32, kBlack);
+}
+
 } // namespace

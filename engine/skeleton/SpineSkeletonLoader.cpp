@@ -109,12 +109,9 @@ bool SpineSkeletonLoader::ReadBones(const JSONObject& root)
         if (const JSONString* parent = StringAt(*source, "parent")) {
             // Only the bones read so far have names: a parent comes before
             // its children.
-            for (int j = 0; j < i; ++j) {
-                if (SkeletonNameEquals(skeleton.bones[j].name, parent->value.GetStr())) {
-                    bone.parent = &skeleton.bones[j];
-                    break;
-                }
-            }
+            const int index = boneIndex.Find(parent->value.GetStr(), -1);
+            if (index >= 0)
+                bone.parent = &skeleton.bones[index];
         } else {
             bone.flags |= Bone2D::kRoot;
         }
@@ -133,6 +130,7 @@ bool SpineSkeletonLoader::ReadBones(const JSONObject& root)
         if (const JSONBool* inherit = AsBool(source->GetElement("inheritScale")))
             bone.flags = inherit->value ? (bone.flags | Bone2D::kInheritScale) : (bone.flags & ~Bone2D::kInheritScale);
         bone.ResetToSetupPose();
+        boneIndex.Add(bone.name.GetStr(), i);
     }
     return true;
 }
@@ -163,15 +161,17 @@ bool SpineSkeletonLoader::ReadSlots(const JSONObject& root)
             return Fail("slot name is not a string");
         Slot2D& slot = skeleton.slots[i];
         slot.name.SetStr(AsString(name)->value);
+        slotIndex.Add(slot.name.GetStr(), i);
 
         const JSONElement* boneName = source->GetElement("bone");
         if (!boneName)
             return Fail("slot has no bone");
         if (!AsString(boneName))
             return Fail("slot bone is not a string");
-        slot.bone = skeleton.GetBoneByName(AsString(boneName)->value.GetStr());
-        if (!slot.bone)
+        const int bone = boneIndex.Find(AsString(boneName)->value.GetStr(), -1);
+        if (bone < 0)
             return Fail("slot bone does not exist");
+        slot.bone = &skeleton.bones[bone];
 
         uint32_t color = 0xFFFFFFFFu;
         if (const JSONString* text = StringAt(*source, "color"))
@@ -200,15 +200,19 @@ void SpineSkeletonLoader::ReadSprites(const JSONObject& root)
     }
     const uint32_t capacity = static_cast<uint32_t>(wanted);
     skeleton.MakeSprites(capacity);
+    SkeletonNameIndex<int> entries;
+    for (int i = 0; i < skin->pairCount; ++i)
+        entries.Add(skin->pairs[i]->key.GetStr(), i);
 
     uint32_t used = 0;
     for (uint32_t s = 0; s < skeleton.slotCount; ++s) {
         const Slot2D& slot = skeleton.slots[s];
         // A slot name used twice names one skin entry, whose attachments
         // already have their sprites: they were counted once.
-        if (skeleton.GetSlotIndexByName(slot.name.GetStr()) != static_cast<int>(s))
+        if (slotIndex.Find(slot.name.GetStr(), -1) != static_cast<int>(s))
             continue;
-        const JSONObject* entry = AsObject(skin->GetElement(slot.name.GetStr()));
+        const int entryIndex = entries.Find(slot.name.GetStr(), -1);
+        const JSONObject* entry = entryIndex < 0 ? nullptr : AsObject(skin->pairs[entryIndex]->value);
         if (!entry)
             continue;
         for (int a = 0; a < entry->pairCount && used < capacity; ++a) {
@@ -222,6 +226,7 @@ void SpineSkeletonLoader::ReadSprites(const JSONObject& root)
             cSprite2D& sprite = skeleton.sprites[used++];
             const Utf8String& key = entry->pairs[a]->key;
             sprite.SetName(Utf8String(SpriteNameOf(slot.name, key.GetStr()).c_str()));
+            spriteIndex.Add(sprite.GetName().GetStr(), &sprite);
             if (atlas) {
                 const JSONString* regionName = StringAt(*attachment, "name");
                 auto picture = std::make_unique<cImageTexture>();
@@ -257,14 +262,15 @@ void SpineSkeletonLoader::ReadSetupAttachments(const JSONObject& root)
     for (int i = 0; i < list->elementCount; ++i) {
         const JSONObject* source = AsFilledObject(list->GetElement(i));
         const JSONString* name = source ? StringAt(*source, "name") : nullptr;
-        Slot2D* slot = name ? skeleton.GetSlotByName(name->value.GetStr()) : nullptr;
-        if (!slot)
+        const int index = name ? slotIndex.Find(name->value.GetStr(), -1) : -1;
+        if (index < 0)
             continue;
+        Slot2D* slot = &skeleton.slots[index];
         const JSONString* attachmentName = StringAt(*source, "attachment");
         if (!attachmentName)
             continue;
         cSprite2D* sprite =
-            skeleton.GetSpriteByName(SpriteNameOf(slot->name, attachmentName->value.GetStr()).c_str());
+            spriteIndex.Find(SpriteNameOf(slot->name, attachmentName->value.GetStr()).c_str(), nullptr);
         slot->currentAttachment = slot->setupAttachment = sprite;
         if (sprite) {
             sprite->SetBone(slot->bone);
@@ -309,7 +315,7 @@ bool SpineSkeletonLoader::ReadAnimation(Animation2D& animation, const JSONObject
         for (int i = 0; i < bones->pairCount; ++i) {
             Anim2DBone& track = animation.boneTracks[i];
             const Utf8String& boneName = bones->pairs[i]->key;
-            const int index = skeleton.GetBoneIndexByName(boneName.GetStr());
+            const int index = boneIndex.Find(boneName.GetStr(), -1);
             if (index < 0) {
                 Warn("Warning when load Spine skeleton, animation found for bone that doesn't exist");
                 continue;
@@ -332,7 +338,7 @@ bool SpineSkeletonLoader::ReadAnimation(Animation2D& animation, const JSONObject
         for (int i = 0; i < slots->pairCount; ++i) {
             Anim2DSlot& track = animation.slotTracks[i];
             const Utf8String& slotName = slots->pairs[i]->key;
-            const int index = skeleton.GetSlotIndexByName(slotName.GetStr());
+            const int index = slotIndex.Find(slotName.GetStr(), -1);
             if (index < 0) {
                 Warn("Warning when load Spine skeleton, animation found for slot that doesn't exist");
                 continue;
@@ -523,7 +529,7 @@ bool SpineSkeletonLoader::ReadSlotTimeline(Animation2D& animation, Anim2DSlot& t
             if (const JSONString* name = StringAt(*key, "name")) {
                 const std::string spriteName = SpriteNameOf(track.slotName, name->value.GetStr());
                 attachment->name.SetStr(spriteName.c_str());
-                attachment->sprite = skeleton.GetSpriteByName(spriteName.c_str());
+                attachment->sprite = spriteIndex.Find(spriteName.c_str(), nullptr);
             }
             Lengthen(animation, attachment->time);
             track.attachments.push_back(std::move(attachment));

@@ -11,10 +11,13 @@
 
 #include <cstdint>
 
+#include "engine/skeleton/SkeletonName.h"
+
 class JSONArray;
 class JSONObject;
 class cImageTexture;
 class cSkeletonRig2D;
+class cSprite2D;
 class Animation2D;
 class Anim2DBone;
 class Anim2DSlot;
@@ -45,4 +48,9 @@ private:
     float scale;
     cImageTexture* atlas;
     bool loadAnimations;
+    // The first bone, slot and sprite of each name, as the skeleton's own
+    // lookups would find them once loading is done.
+    SkeletonNameIndex<int> boneIndex;
+    SkeletonNameIndex<int> slotIndex;
+    SkeletonNameIndex<cSprite2D*> spriteIndex;
 };

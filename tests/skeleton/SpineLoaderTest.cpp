@@ -3,6 +3,7 @@
 // malformed element with its own message, keeping what came before.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "engine/sprites/Sprite2D.h"
@@ -253,6 +254,33 @@ TEST_F(SpineLoader, SlotColoursAreReadAsHexadecimalWords)
         ASSERT_NE(skeleton, nullptr);
         EXPECT_EQ(skeleton->GetSlot(0)->setupColor, word) << text;
     }
+}
+
+TEST_F(SpineLoader, LargeFilesLoadInTimeLinearInTheirSize)
+{
+    // Every name of a file is looked up once per use, not searched for:
+    // 40,000 bones, slots and attachments, each naming the one before.
+    constexpr int kCount = 40000;
+    std::string bones = R"({"name": "b0"})";
+    std::string slots;
+    std::string skin;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string n = std::to_string(i);
+        if (i > 0)
+            bones += R"(, {"name": "b)" + n + R"(", "parent": "b)" + std::to_string(i - 1) + "\"}";
+        slots += std::string(i ? ", " : "") + R"({"name": "s)" + n + R"(", "bone": "b)" + n + R"(", "attachment": "a"})";
+        skin += std::string(i ? ", " : "") + R"("s)" + n + R"(": {"a": {}})";
+    }
+    const std::string doc =
+        R"({"bones": [)" + bones + R"(], "slots": [)" + slots + R"(], "skins": {"default": {)" + skin + "}}}";
+    const auto start = std::chrono::steady_clock::now();
+    cSkeletonRig2D* skeleton = LoadSpine(doc, 1.0f, 0, 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_TRUE(errors.empty()) << LastError();
+    EXPECT_EQ(skeleton->GetBone(kCount - 1)->parent, skeleton->GetBone(kCount - 2));
+    EXPECT_EQ(skeleton->GetSlot(kCount - 1)->currentAttachment, skeleton->GetSprite(kCount - 1));
+    EXPECT_LT(took, std::chrono::seconds(10));
 }
 
 struct FailureCase {

@@ -136,7 +136,6 @@ void BM_SkeletonDraw(benchmark::State& state)
         E::spriteManager.DrawAll(5000, 0);
         finish();
     }
-    state.counters["draw_calls"] = E::spriteManager.GetDrawCalls();
     state.SetItemsProcessed(state.iterations() * kSkeletons * kBones);
 }
 

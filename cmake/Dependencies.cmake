@@ -26,4 +26,7 @@ if(ZNT_BUILD_TESTS)
 endif()
 if(ZNT_BUILD_BENCH)
   find_package(benchmark REQUIRED)
+  # SFML 2.5 serves only the side-by-side benchmark as the peer it measures
+  # against; nothing of the product links it.
+  pkg_check_modules(SFML_GRAPHICS QUIET IMPORTED_TARGET sfml-graphics>=2.5)
 endif()

@@ -1,12 +1,16 @@
 // A 2D particle emitter at its largest ring (500 a second for 120 seconds:
 // 60,002 slots): the per-frame update of every living particle, with forces
 // and colour and scale keys, and the draw on the headless EGL host, which
-// takes four draw calls of 16-bit indices.
+// takes four draw calls of 16-bit indices; and the two as one frame at 60
+// frames a second with emission going on (eight or nine new particles a
+// frame replace the oldest), glFinish included so that GL's own work counts.
 //
 //   bench_particles
-//   bench_particles --benchmark_filter=Draw
+//   bench_particles --benchmark_filter=Frame
 
 #include <benchmark/benchmark.h>
+
+#include <GL/gl.h>
 
 #include <cstdio>
 
@@ -89,5 +93,30 @@ void BM_DrawFullRing(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * int64_t(E::particleQuadsDrawn));
 }
 BENCHMARK(BM_DrawFullRing)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameFullRing(benchmark::State& state)
+{
+    if (!StartHost()) {
+        state.SkipWithError("no GL host");
+        return;
+    }
+    // The steady state of a full ring: ages spread over the whole life, as
+    // 120 seconds of emission in half-second steps leave them; from then on
+    // every frame's new particles take the place of as many dying ones.
+    cParticleEmitter2D emitter;
+    Fill(emitter);
+    for (int step = 0; step < 242; ++step)
+        emitter.Update(0.5f);
+    for (auto _ : state) {
+        emitter.Update(1.0f / 60.0f);
+        E::particleQuadsDrawn = 0;
+        emitter.Draw();
+        glFinish();
+    }
+    state.counters["particles"] = emitter.CountAlive();
+    state.counters["quads"] = E::particleQuadsDrawn;
+    state.SetItemsProcessed(state.iterations() * int64_t(emitter.CountAlive()));
+}
+BENCHMARK(BM_FrameFullRing)->Unit(benchmark::kMillisecond);
 
 } // namespace

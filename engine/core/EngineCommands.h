@@ -2175,6 +2175,70 @@ public:
     static void UpdateParticles(std::uint32_t emitterID, float time);
     static void OffsetParticles(std::uint32_t emitterID, float x, float y);
 
+    // ---- skeletons: 2D skeleton commands ----
+    // 2D skeletons by ID (engine/skeleton/SkeletonCommands*.cpp), loaded from
+    // Spine or Spriter JSON files and drawn by the sprite manager at their
+    // depth. A command on a missing skeleton reports "... for skeleton <ID> -
+    // ID does not exist" and does nothing; a getter then returns 0 (the bone
+    // index getters -1). Bone indexes run from 0 to the bone count - 1;
+    // others make getters return 0 (the parent getter -1) and setters do
+    // nothing, silently. A load that fails still registers the skeleton
+    // with what was read. Angles are degrees, times seconds.
+    static void CreateSkeleton2D(std::uint32_t skeletonID);
+    /// The new ID, or 0 when none was made.
+    static std::uint32_t CreateSkeleton2D();
+    static int GetSkeleton2DExists(std::uint32_t skeletonID);
+    /// Silent for an ID that names no skeleton.
+    static void DeleteSkeleton2D(std::uint32_t skeletonID);
+    /// atlasImageID 0: no atlas (the attachments get no pictures).
+    static void LoadSkeleton2DFromSpineFile(std::uint32_t skeletonID, const char* file, float scale,
+                                            std::uint32_t atlasImageID, int loadAnimations);
+    static std::uint32_t LoadSkeleton2DFromSpineFile(const char* file, float scale, std::uint32_t atlasImageID,
+                                                     int loadAnimations);
+    /// The atlas image must exist when given, but the pictures come from the
+    /// files the project names.
+    static void LoadSkeleton2DFromSpriterFile(std::uint32_t skeletonID, const char* file, float scale,
+                                              std::uint32_t atlasImageID);
+    static std::uint32_t LoadSkeleton2DFromSpriterFile(const char* file, float scale, std::uint32_t atlasImageID);
+    static void SetSkeleton2DPosition(std::uint32_t skeletonID, float x, float y);
+    static void SetSkeleton2DRotation(std::uint32_t skeletonID, float angle);
+    static void SetSkeleton2DFlip(std::uint32_t skeletonID, int flipH, int flipV);
+    /// Depths above 10000 (negative ones included) become 10000.
+    static void SetSkeleton2DDepth(std::uint32_t skeletonID, int depth);
+    static void FixSkeleton2DToScreen(std::uint32_t skeletonID, int mode);
+    static void SetSkeleton2DVisible(std::uint32_t skeletonID, int visible);
+    static float GetSkeleton2DX(std::uint32_t skeletonID);
+    static float GetSkeleton2DY(std::uint32_t skeletonID);
+    static float GetSkeleton2DAngle(std::uint32_t skeletonID);
+    /// The index of the first bone of that name, or -1.
+    static int GetSkeleton2DBone(std::uint32_t skeletonID, const char* name);
+    static int GetSkeleton2DBoneParent(std::uint32_t skeletonID, int bone);
+    /// The bone's setup pose, relative to its parent.
+    static float GetSkeleton2DBoneX(std::uint32_t skeletonID, int bone);
+    static float GetSkeleton2DBoneY(std::uint32_t skeletonID, int bone);
+    static float GetSkeleton2DBoneAngle(std::uint32_t skeletonID, int bone);
+    /// The bone's world transform after the last update.
+    static float GetSkeleton2DBoneWorldX(std::uint32_t skeletonID, int bone);
+    static float GetSkeleton2DBoneWorldY(std::uint32_t skeletonID, int bone);
+    static float GetSkeleton2DBoneWorldAngle(std::uint32_t skeletonID, int bone);
+    /// The setters change the setup pose, which animations move from.
+    static void SetSkeleton2DBonePosition(std::uint32_t skeletonID, int bone, float x, float y);
+    static void SetSkeleton2DBoneAngle(std::uint32_t skeletonID, int bone, float angle);
+    static void SetSkeleton2DBoneScale(std::uint32_t skeletonID, int bone, float scaleX, float scaleY);
+    /// 0: animations no longer move the bone, which shows its setup pose.
+    static void SetSkeleton2DBoneAnimated(std::uint32_t skeletonID, int bone, int animated);
+    /// loops: 0 once, 1 forever, n > 1 n times.
+    static void PlaySkeleton2DAnimation(std::uint32_t skeletonID, const char* animation, float startTime, int loops,
+                                        float blendTime);
+    static void SetSkeleton2DAnimationFrame(std::uint32_t skeletonID, const char* animation, float time,
+                                            float blendTime);
+    static void SetSkeleton2DAnimationSpeed(std::uint32_t skeletonID, float speed);
+    static float GetSkeleton2DCurrentTime(std::uint32_t skeletonID);
+    static void StopSkeleton2DAnimation(std::uint32_t skeletonID);
+    static int GetSkeleton2DIsAnimating(std::uint32_t skeletonID);
+    static int GetSkeleton2DIsTweening(std::uint32_t skeletonID);
+    static float GetSkeleton2DAnimationTime(std::uint32_t skeletonID, const char* animation);
+
     // ---- sprites: physics commands ----
     // A sprite's 2D physics shape and body (engine/sprites/SpriteCommandsPhysics.cpp).
     // Shape coordinates are sprite-local virtual units about the offset

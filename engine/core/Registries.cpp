@@ -1,14 +1,16 @@
 // The engine's process-wide registries, one per object family. Bucket counts
 // size each table for its family's usual population; tables never rehash.
+// Sprites and texts are looked up by every per-object command each frame,
+// and scenes hold them by the ten thousand: their chains stay short there.
 #include "engine/base/IdRegistry.h"
 #include "engine/core/EngineCommands.h"
 
 IdRegistry<PathCaseEntry> EngineCommands::pathCaseTable{256};
 IdRegistry<cImageTexture> EngineCommands::imageRegistry{512};
-IdRegistry<cSprite2D> EngineCommands::spriteRegistry{1024};
+IdRegistry<cSprite2D> EngineCommands::spriteRegistry{16384};
 IdRegistry<b2Joint> EngineCommands::jointRegistry{128};
 IdRegistry<PhysicsForce2D> EngineCommands::forceRegistry{32};
-IdRegistry<cTextBlock> EngineCommands::textRegistry{256};
+IdRegistry<cTextBlock> EngineCommands::textRegistry{4096};
 IdRegistry<cFontFace> EngineCommands::fontRegistry{16};
 IdRegistry<cParticleEmitter2D> EngineCommands::particles2DRegistry{64};
 IdRegistry<cSkeletonRig2D> EngineCommands::skeleton2DRegistry{128};

@@ -133,8 +133,10 @@ private:
     void ApplyColorKeys(Particle2D& particle) const;
     void ApplyScaleKeys(Particle2D& particle) const;
     // Emissions that would be overwritten in the same update are counted
-    // without being made.
+    // and take their random numbers without being made.
     void SkipOverwrittenEmissions();
+    // How many numbers one emission takes from the shared generator.
+    uint32_t RandomDrawsPerEmission() const;
     void ForgetDeletedImage();
     void PrepareVertexArrays();
     uint32_t WriteQuads();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/EngineRandom.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/particles/ParticleEmitter2D.h"
 
@@ -94,23 +95,43 @@ void cParticleEmitter2D::SkipOverwrittenEmissions()
 {
     // A long step can owe more particles than the ring holds; all but the
     // last ring-full would be replaced before anything reads them, so they
-    // are only counted. This keeps a huge time step from emitting for ever.
+    // are not made. Each still takes its random numbers from the shared
+    // generator, which is jumped ahead by as many draws, and is counted;
+    // the slot the next emission lands in is where it would have been.
+    // This keeps a huge time step from emitting for ever.
     const double owed = accumulator;  // may be infinite
     if (!(owed >= double(capacity) + 1.0))
         return;
-    // Below 2^53 every whole number is exact in a double.
-    const bool exact = owed < 9.0e15;
-    const double whole = exact ? std::floor(owed) : 0.0;
-    const double skipped = exact ? whole - double(capacity) : double(INT32_MAX);
-    if (exact)
-        nextSlot = uint32_t((uint64_t(nextSlot) + uint64_t(skipped)) % capacity);
-    const double counted = double(emittedCount) + skipped;
+    if (std::isinf(owed)) {
+        // No number of emissions to stand for: only the count saturates.
+        emittedCount = INT32_MAX;
+        accumulator = float(capacity);
+        return;
+    }
+    // floor and fmod are exact on doubles, so the skip is exact modulo the
+    // ring and modulo the generator's period (2^32) at any size.
+    const double whole = std::floor(owed);
+    const uint64_t skippedInRing = uint64_t(std::fmod(whole, double(capacity)));
+    nextSlot = uint32_t((uint64_t(nextSlot) + skippedInRing) % capacity);
+    const uint64_t skippedInPeriod =
+        (uint64_t(std::fmod(whole, 4294967296.0)) + (uint64_t(1) << 32) - capacity) & 0xFFFFFFFFu;
+    EngineRandom::Linear().Discard(skippedInPeriod * RandomDrawsPerEmission());
+    const double counted = double(emittedCount) + (whole - double(capacity));
     emittedCount = counted >= double(INT32_MAX) ? INT32_MAX : int32_t(counted);
-    accumulator = float(double(capacity) + (exact ? owed - whole : 0.0));
+    accumulator = float(double(capacity) + (owed - whole));
+}
+
+uint32_t cParticleEmitter2D::RandomDrawsPerEmission() const
+{
+    // One for each step of Emit that draws.
+    return uint32_t(zoneMaxX > zoneMinX) + uint32_t(zoneMaxY > zoneMinY) + uint32_t(angle > 0.0f) +
+           uint32_t(velocityMin != 1.0f || velocityMax != 1.0f) + uint32_t(rotationMin != 0.0f || rotationMax != 0.0f);
 }
 
 void cParticleEmitter2D::Emit(Particle2D& particle)
 {
+    // The draws here are counted by RandomDrawsPerEmission: keep the two
+    // in step.
     float offsetX = zoneMinX;
     if (zoneMaxX > zoneMinX)
         offsetX += Unit() * (zoneMaxX - zoneMinX);

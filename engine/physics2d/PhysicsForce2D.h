@@ -11,6 +11,6 @@ public:
     float y = 0.0f;
     float range = -1.0f;     // virtual units; negative reaches every body
     float strength = 0.0f;
-    float limit = 0.0f;      // largest magnitude with falloff; 0 or less is no limit
+    float limit = 0.0f;      // largest pull with falloff (a push is never capped); 0 or less is no limit
     std::uint8_t falloff = 0; // strength / distance squared instead of the plain strength
 };

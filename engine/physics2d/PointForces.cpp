@@ -13,15 +13,15 @@ namespace {
 constexpr float kNearZeroDistance = 0.00001f;
 
 // The force's magnitude at the squared distance: the plain strength, or
-// with falloff strength / distance squared, no larger than the limit when
-// there is one (the sign, and so the direction, kept).
+// with falloff strength / distance squared, lowered to the limit when there
+// is one. Only a pull is capped: a repelling (negative) strength never is.
 float Magnitude(const PhysicsForce2D& force, float distanceSquared)
 {
     if (!force.falloff)
         return force.strength;
-    float magnitude = force.strength / distanceSquared;
-    if (force.limit > 0.0f && std::fabs(magnitude) > force.limit)
-        magnitude = std::copysign(force.limit, magnitude);
+    const float magnitude = force.strength / distanceSquared;
+    if (force.limit > 0.0f && magnitude > force.limit)
+        return force.limit;
     return magnitude;
 }
 

@@ -20,6 +20,7 @@ bool DecodedImage::ToRgba()
     }
     pixels = std::move(rgba);
     hasAlpha = 1;
+    opaque = true;
     return true;
 }
 
@@ -27,6 +28,7 @@ void DecodedImage::MakeBlackTransparent()
 {
     if (!hasAlpha || !pixels)
         return;
+    opaque = false;
     const size_t count = size_t(width) * height;
     unsigned char* pixel = pixels.get();
     for (size_t i = 0; i < count; ++i, pixel += 4) {

@@ -11,6 +11,9 @@ struct DecodedImage {
     uint32_t width = 0;
     uint32_t height = 0;
     uint8_t hasAlpha = 0;
+    // Every pixel is known to be opaque (the file had no alpha to give), so
+    // nobody needs to look for transparent ones.
+    bool opaque = false;
     std::unique_ptr<unsigned char[]> pixels;
 
     uint32_t BytesPerPixel() const { return hasAlpha ? 4 : 3; }
@@ -25,6 +28,7 @@ struct DecodedImage {
     {
         width = height = 0;
         hasAlpha = 0;
+        opaque = false;
         pixels.reset();
     }
 };

@@ -6,6 +6,17 @@
 
 #include <cstdint>
 
+// What one vertex attribute array was last pointed at.
+struct GlAttribPointer {
+    bool known = false;
+    const void* pointer = nullptr;
+    uint32_t buffer = 0;  // the array buffer bound when it was set
+    uint32_t type = 0;
+    int components = 0;
+    int stride = 0;
+    bool normalise = false;
+};
+
 struct GlStateCache {
     int8_t depthTest = -1;    // 1 enabled, 0 disabled
     int8_t depthWrite = -1;   // 1 depth mask on, 0 off
@@ -15,6 +26,7 @@ struct GlStateCache {
     int8_t blendSource = -1;  // engine blend mode last sent as colour source factor
     int8_t blendDest = -1;    // engine blend mode last sent as colour destination factor
     bool scissor = false;     // GL_SCISSOR_TEST enabled
+    int scissorBox[4] = {-1, -1, -1, -1};  // last glScissor box (kept while disabled); -1 unknown
     float depthBias = 0.0f;   // polygon offset units; 0 = polygon offset fill disabled
     float depthRangeNear = 0.0f;
     float depthRangeFar = 1.0f;
@@ -28,6 +40,8 @@ struct GlStateCache {
     // stage 0 and not on whatever stage a draw bound last.
     int activeTextureUnit = -1;
     int pixelAlignment = 4;     // pack and unpack alignment, GL's default 4
+    static constexpr int kAttribPointers = 16;
+    GlAttribPointer attribPointers[kAttribPointers];
 };
 
 // A rectangle in device pixels, counted from the bottom left as GL counts.

@@ -51,8 +51,7 @@ std::uint32_t EngineCommands::LoadSubImage(std::uint32_t parentID, const char* n
                    Unsigned(parentID) + " - no free ID found");
         return 0;
     }
-    // The picked ID goes back even when the sub image was not made, as
-    // callers have always had it; GetImageExists tells them which it was.
     LoadSubImage(imageID, parentID, name);
-    return imageID;
+    // A sub image that was not made has no ID to hand out.
+    return imageRegistry.GetItem(imageID) ? imageID : 0;
 }

@@ -130,14 +130,16 @@ bool DecodeGIFBytes(const unsigned char* data, size_t size, DecodedImage& out,
                     const ImageLimits& limits)
 {
     out.Clear();
-    if (!data || size == 0)
-        return false;
-
-    GifSource source{data, size, 0};
+    // giflib refuses to open what does not start with a GIF header (an
+    // empty file, a text file under a .gif name): nothing can be parsed.
+    GifSource source{data, data ? size : 0, 0};
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&source, GifReadBytes, &error));
-    if (!gif)
+    std::unique_ptr<GifFileType, GifCloser> gif(source.size > 0 ? DGifOpen(&source, GifReadBytes, &error)
+                                                                 : nullptr);
+    if (!gif) {
+        ImageWarning("Failed to load gif image");
         return false;
+    }
 
     if (gif->SWidth <= 0 || gif->SHeight <= 0 ||
         !limits.Allows(uint32_t(gif->SWidth), uint32_t(gif->SHeight))) {

@@ -8,32 +8,51 @@
 #include "engine/base/Utf8String.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/DecodedImage.h"
+#include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageFileFormat.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImageReport.h"
+
+ImageFileLoad LoadImageFileRgba(const char* path, DecodedImage& image, ImageRowSink* sink)
+{
+    image.Clear();
+    if (!path)
+        return ImageFileLoad::Failed;
+    Utf8String resolved(path);
+    if (!EngineCommands::ResolveReadPath(resolved)) {
+        ImageError(std::string("Could not find image: ") + path);
+        return ImageFileLoad::Failed;
+    }
+
+    const ImageLimits limits;
+    std::vector<unsigned char> bytes;
+    bool decoded = ReadImageFileBytes(resolved.GetStr(), bytes, limits.maxFileBytes);
+    if (decoded) {
+        const ImageFileFormat format = ImageFileFormatOf(bytes.data(), bytes.size(), path);
+        RowDecode rows = RowDecode::Declined;
+        if (sink && format == ImageFileFormat::Jpeg)
+            rows = DecodeJPEGRowsRgba(bytes.data(), bytes.size(), *sink, limits);
+        if (rows == RowDecode::Done)
+            return ImageFileLoad::Streamed;
+        decoded = rows == RowDecode::Declined &&
+                  DecodeImageFileBytes(format, bytes.data(), bytes.size(), image, limits);
+    }
+    if (!decoded || !image.ToRgba()) {
+        image.Clear();
+        ImageError(std::string("Failed to load image: ") + path);
+        return ImageFileLoad::Failed;
+    }
+    return ImageFileLoad::Decoded;
+}
 
 bool EngineCommands::PlatformLoadImageFile(const char* path, unsigned char** pixelsOut,
                                            uint32_t* widthOut, uint32_t* heightOut)
 {
     if (!path || !pixelsOut)
         return false;
-    Utf8String resolved(path);
-    if (!ResolveReadPath(resolved)) {
-        ImageError(std::string("Could not find image: ") + path);
-        return false;
-    }
-
-    const ImageLimits limits;
-    std::vector<unsigned char> bytes;
     DecodedImage image;
-    const bool decoded =
-        ReadImageFileBytes(resolved.GetStr(), bytes, limits.maxFileBytes) &&
-        DecodeImageFileBytes(ImageFileFormatOf(bytes.data(), bytes.size(), path), bytes.data(),
-                             bytes.size(), image, limits);
-    if (!decoded || !image.ToRgba()) {
-        ImageError(std::string("Failed to load image: ") + path);
+    if (LoadImageFileRgba(path, image) != ImageFileLoad::Decoded)
         return false;
-    }
     if (widthOut)
         *widthOut = image.width;
     if (heightOut)

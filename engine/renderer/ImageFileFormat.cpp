@@ -38,5 +38,5 @@ bool DecodeImageFileBytes(ImageFileFormat format, const unsigned char* data, siz
     case ImageFileFormat::Jpeg:
         break;
     }
-    return DecodeJPEGBytes(data, size, out, limits);
+    return DecodeJPEGBytesRgba(data, size, out, limits);
 }

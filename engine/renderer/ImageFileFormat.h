@@ -15,6 +15,7 @@ enum class ImageFileFormat { Png, Jpeg, Bmp };
 
 ImageFileFormat ImageFileFormatOf(const unsigned char* data, size_t size, std::string_view name);
 
-// Decodes a whole file held in memory with the format's decoder.
+// Decodes a whole file held in memory with the format's decoder, for a
+// load that wants RGBA: JPEG comes out as RGBA already.
 bool DecodeImageFileBytes(ImageFileFormat format, const unsigned char* data, size_t size,
                           DecodedImage& out, const ImageLimits& limits);

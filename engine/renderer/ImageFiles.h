@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/renderer/DecodedImage.h"
 #include "engine/renderer/ImageLimits.h"
 
 // A full path, opened with the engine's UTF-8 open; false when it cannot be
@@ -33,6 +34,17 @@ bool WriteImageFile(const char* path, const unsigned char* rgba, uint32_t width,
 // The text after the last '.' of a name, lower-cased (ASCII); empty without
 // a '.'.
 std::string ImageExtensionOf(std::string_view name);
+
+class ImageRowSink;
+
+enum class ImageFileLoad { Failed, Decoded, Streamed };
+
+// The platform's image load (PNG, JPEG or BMP by the file's signature, else
+// its extension) of an engine file name, as RGBA, keeping whether the file
+// could hold any transparency; errors "Could not find image: <path>" and
+// "Failed to load image: <path>". With a sink, a JPEG the sink takes goes
+// to it row by row (Streamed, the image left empty).
+ImageFileLoad LoadImageFileRgba(const char* path, DecodedImage& image, ImageRowSink* sink = nullptr);
 
 // A whole file by full path, at most maxBytes; false when it cannot be
 // opened or read, or is larger.

@@ -16,14 +16,17 @@ std::string ImageFileNameOf(std::string_view path)
 
 namespace {
 
-bool DecodeNamedFile(const char* path, DecodedImage& out)
+bool DecodeNamedFile(const char* path, DecodedImage& out, ImageRowSink* sink, bool& streamed)
 {
+    if (ImageExtensionOf(ImageFileNameOf(path)) != "gif") {
+        const ImageFileLoad load = LoadImageFileRgba(path, out, sink);
+        streamed = load == ImageFileLoad::Streamed;
+        return load != ImageFileLoad::Failed;
+    }
     unsigned char* pixels = nullptr;
     uint32_t width = 0;
     uint32_t height = 0;
-    const bool gif = ImageExtensionOf(ImageFileNameOf(path)) == "gif";
-    const bool ok = gif ? DecodeGIFFile(path, pixels, width, height)
-                        : EngineCommands::PlatformLoadImageFile(path, &pixels, &width, &height);
+    const bool ok = DecodeGIFFile(path, pixels, width, height);
     std::unique_ptr<unsigned char[]> owned(pixels);
     if (!ok || !owned)
         return false;
@@ -36,11 +39,12 @@ bool DecodeNamedFile(const char* path, DecodedImage& out)
 
 }  // namespace
 
-bool LoadImagePixels(const char* path, bool blackToAlpha, LoadedImagePixels& out)
+bool LoadImagePixels(const char* path, bool blackToAlpha, LoadedImagePixels& out, ImageRowSink* sink)
 {
     out.rgba.Clear();
     out.builtin = nullptr;
     out.missing = false;
+    out.streamed = false;
     if (!path)
         path = "";
 
@@ -48,7 +52,7 @@ bool LoadImagePixels(const char* path, bool blackToAlpha, LoadedImagePixels& out
         out.builtin = builtin;
         if (DecodeBuiltinImage(*builtin, out.rgba))
             return true;
-    } else if (DecodeNamedFile(path, out.rgba)) {
+    } else if (DecodeNamedFile(path, out.rgba, blackToAlpha ? nullptr : sink, out.streamed)) {
         if (blackToAlpha)
             out.rgba.MakeBlackTransparent();
         return true;

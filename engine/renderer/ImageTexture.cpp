@@ -188,7 +188,8 @@ const cImageTexture* cImageTexture::GetRoot() const
 
 // ---- pixels in and out ----
 
-void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned char* pixels, int wantedFormat)
+void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned char* pixels, int wantedFormat,
+                                 bool knownOpaque)
 {
     padded = false;
     transparent = false;
@@ -302,7 +303,7 @@ void cImageTexture::LoadFromData(uint32_t width, uint32_t height, const unsigned
         pixels = paddedPixels.get();
     } else if (format == 2) {
         transparent = true;
-    } else if (pixels) {
+    } else if (pixels && !knownOpaque) {
         transparent = AnyPixelTransparent(pixels, size_t(width) * height);
     }
 

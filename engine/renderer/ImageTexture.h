@@ -41,8 +41,11 @@ public:
     /// Makes the image width x height pixels of RGBA (format 0) or alpha
     /// (format 2) data; the pixels stay the caller's. Shrinks pictures larger
     /// than the device's largest texture, pads to powers of two where needed
-    /// (edge pixels repeated into the margins) and scans for transparency.
-    void LoadFromData(uint32_t width, uint32_t height, const unsigned char* pixels, int format);
+    /// (edge pixels repeated into the margins) and scans for transparency,
+    /// unless the caller knows every pixel to be opaque (a file without
+    /// alpha).
+    void LoadFromData(uint32_t width, uint32_t height, const unsigned char* pixels, int format,
+                      bool knownOpaque = false);
     /// A new[] array with this image's pixels (its rectangle of the root
     /// texture, 4 bytes a pixel, 1 for the alpha format); the byte count, or
     /// 0 with *pixels null when the texture cannot be read. The caller
@@ -260,6 +263,16 @@ public:
     cImageTexture** extendedLetters = nullptr;  // 128: codes 128-255
 
 private:
+    // A JPEG file streamed band by band straight into the texture, with no
+    // copy of the whole picture on the way (ImageTextureFiles.cpp).
+    class StreamedRows;
+    /// Makes the texture for a picture of that size; false (nothing done)
+    /// when the picture needs more than a plain upload: shrinking, padding
+    /// or mipmaps.
+    bool BeginStreamedTexture(uint32_t width, uint32_t height);
+    void UploadStreamedRows(uint32_t first, uint32_t count, const unsigned char* rgba);
+    void FinishStreamedTexture();
+
     unsigned Target() const;
     void ApplySamplerState(bool creation);
     void ApplyGenerateMipmapParameter();

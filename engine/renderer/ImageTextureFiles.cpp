@@ -10,10 +10,12 @@
 #include "engine/renderer/BuiltinImages.h"
 #include "engine/renderer/DecodedImage.h"
 #include "engine/renderer/ImageDecoder.h"
+#include "engine/renderer/ImageDefaults.h"
 #include "engine/renderer/ImageFiles.h"
 #include "engine/renderer/ImagePixelLoader.h"
 #include "engine/renderer/ImageTexels.h"
 #include "engine/renderer/ImageTexture.h"
+#include "engine/renderer/RendererGL.h"
 #include "engine/renderer/SubImageDescription.h"
 
 namespace {
@@ -41,6 +43,72 @@ void cImageTexture::BecomeRoot()
     parent = nullptr;
 }
 
+class cImageTexture::StreamedRows : public ImageRowSink {
+public:
+    explicit StreamedRows(cImageTexture& image) : image_(image) {}
+    bool Begin(uint32_t width, uint32_t height) override { return image_.BeginStreamedTexture(width, height); }
+    void Rows(uint32_t first, uint32_t count, const unsigned char* rgba) override
+    {
+        image_.UploadStreamedRows(first, count, rgba);
+    }
+
+private:
+    cImageTexture& image_;
+};
+
+bool cImageTexture::BeginStreamedTexture(uint32_t width, uint32_t height)
+{
+    const ImageDefaults& defaults = ImageDefaults::Current();
+    const int maxSize = RendererGL::GetMaxTextureSize();
+    float platformScale = EngineCommands::PlatformGetImageLoadScale();
+    if (platformScale == 0.0f) platformScale = 1.0f;
+    // What LoadFromData would shrink, pad or give mipmaps takes its road.
+    if (width == 0 || height == 0 || platformScale < 1.0f || defaults.generateMipmaps ||
+        !RendererGL::IsNPOTSupported() || (maxSize > 0 && (width > uint32_t(maxSize) || height > uint32_t(maxSize))))
+        return false;
+
+    // The state LoadFromData gives an opaque picture of this size.
+    padded = false;
+    transparent = false;
+    format = 0;
+    imageWidth = int32_t(width);
+    imageHeight = int32_t(height);
+    wrapU = defaults.wrapU != 0 ? 1 : 0;
+    wrapV = defaults.wrapV != 0 ? 1 : 0;
+    minFilter = defaults.minFilter != 0 ? 1 : 0;
+    magFilter = defaults.magFilter != 0 ? 1 : 0;
+    mipmapped = false;
+    loadScale = 1.0f;
+    textureWidth = width;
+    textureHeight = height;
+    u1 = v1 = 0.0f;
+    u2 = v2 = 1.0f;
+    SetCompressedBackup(nullptr, 0);
+
+    const GlApi& gl = RendererGL::Gl();
+    if (textureName == 0) gl.GenTextures(1, &textureName);
+    RendererGL::BindTextureForEditing(textureName);
+    ApplyGenerateMipmapParameter();
+    RendererGL::UseTightPixelRows();
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, GLsizei(width), GLsizei(height), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    return true;
+}
+
+void cImageTexture::UploadStreamedRows(uint32_t first, uint32_t count, const unsigned char* rgba)
+{
+    RendererGL::BindTextureForEditing(textureName);
+    RendererGL::UseTightPixelRows();
+    RendererGL::Gl().TexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(first), GLsizei(textureWidth), GLsizei(count), GL_RGBA,
+                                   GL_UNSIGNED_BYTE, rgba);
+}
+
+void cImageTexture::FinishStreamedTexture()
+{
+    RendererGL::BindTextureForEditing(textureName);
+    GenerateMipmapsIfWanted();
+    ApplySamplerState(true);
+}
+
 bool cImageTexture::Load(const char* givenPath, bool blackToAlpha)
 {
     // A copy: the caller may pass this image's own file name, which the
@@ -54,15 +122,21 @@ bool cImageTexture::Load(const char* givenPath, bool blackToAlpha)
     if (!parent) DeleteTexture();
     BecomeRoot();
 
+    // A JPEG goes straight into the texture when a plain upload is all it
+    // needs; anything else is decoded whole first.
+    StreamedRows streamed(*this);
     LoadedImagePixels loaded;
-    if (!LoadImagePixels(path, blackToAlpha, loaded) || loaded.missing) {
+    if (!LoadImagePixels(path, blackToAlpha, loaded, &streamed) || loaded.missing) {
         // The readers have said why; the image shows the missing picture
         // under the path that failed.
         const BuiltinImage& missing = MissingPicture();
         return LoadFromMemory(missing.png, missing.pngSize, nullptr, 0, false);
     }
 
-    LoadFromData(loaded.rgba.width, loaded.rgba.height, loaded.rgba.pixels.get(), 0);
+    if (loaded.streamed)
+        FinishStreamedTexture();
+    else
+        LoadFromData(loaded.rgba.width, loaded.rgba.height, loaded.rgba.pixels.get(), 0, loaded.rgba.opaque);
     loaded.rgba.Clear();
     ReadImageDescription(fileName.GetStr(), LoadRulesFor(*this), true, subImages);
     return true;
@@ -85,7 +159,7 @@ bool cImageTexture::LoadFromMemory(const unsigned char* png, size_t pngSize, con
         return LoadFromMemory(missing.png, missing.pngSize, nullptr, 0, false);
     }
     if (blackToAlpha) decoded.MakeBlackTransparent();
-    LoadFromData(decoded.width, decoded.height, decoded.pixels.get(), 0);
+    LoadFromData(decoded.width, decoded.height, decoded.pixels.get(), 0, decoded.opaque);
     decoded.Clear();
 
     subImages.Clear();

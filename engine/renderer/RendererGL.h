@@ -129,6 +129,10 @@ public:
         return true;
     }
     static void DeleteBuffer(uint32_t buffer);
+    /// Points a vertex attribute array unless it already points there (with
+    /// the same layout and array buffer).
+    static void SetVertexAttribPointer(uint32_t location, int components, uint32_t type, bool normalise, int stride,
+                                       const void* pointer);
     static bool UseProgram(uint32_t program)
     {
         if (program == s_cache.program) return false;

@@ -51,7 +51,10 @@ void RendererGL::SetScissor(int x, int y, int width, int height)
         s_cache.scissor = true;
     }
     // GL refuses a negative size and leaves the old box in place.
-    s_gl.Scissor(x, y, std::max(width, 0), std::max(height, 0));
+    const int box[4] = {x, y, std::max(width, 0), std::max(height, 0)};
+    if (std::equal(box, box + 4, s_cache.scissorBox)) return;
+    s_gl.Scissor(box[0], box[1], box[2], box[3]);
+    std::copy(box, box + 4, s_cache.scissorBox);
 }
 
 void RendererGL::DisableScissorCached()
@@ -64,6 +67,7 @@ void RendererGL::DisableScissorCached()
 void RendererGL::DisableScissor()
 {
     s_gl.Disable(GL_SCISSOR_TEST);
+    s_cache.scissor = false;
 }
 
 void RendererGL::DisableStencil()
@@ -211,7 +215,26 @@ void RendererGL::DeleteBuffer(uint32_t buffer)
     if (buffer == 0) return;
     if (s_cache.vertexBuffer == buffer) ApplyBindBuffer(GL_ARRAY_BUFFER, 0);
     if (s_cache.indexBuffer == buffer) ApplyBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    // Arrays that read from it fall back to no buffer; a later buffer may
+    // get the same name.
+    for (GlAttribPointer& attrib : s_cache.attribPointers)
+        if (attrib.buffer == buffer) attrib.known = false;
     s_gl.DeleteBuffers(1, &buffer);
+}
+
+void RendererGL::SetVertexAttribPointer(uint32_t location, int components, uint32_t type, bool normalise,
+                                        int stride, const void* pointer)
+{
+    if (location < GlStateCache::kAttribPointers) {
+        GlAttribPointer& known = s_cache.attribPointers[location];
+        const GlAttribPointer wanted{true, pointer, s_cache.vertexBuffer, type, components, stride, normalise};
+        if (known.known && known.pointer == wanted.pointer && known.buffer == wanted.buffer &&
+            known.type == wanted.type && known.components == wanted.components && known.stride == wanted.stride &&
+            known.normalise == wanted.normalise)
+            return;
+        known = wanted;
+    }
+    s_gl.VertexAttribPointer(location, components, type, normalise ? GL_TRUE : GL_FALSE, stride, pointer);
 }
 
 void RendererGL::ApplyUseProgram(uint32_t program)

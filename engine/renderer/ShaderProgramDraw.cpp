@@ -89,9 +89,8 @@ void cShaderProgram::SetAttribFloat(int32_t location, int32_t components, int32_
 {
     if (location < 0 || location >= kAttributeStates) return;
     if (CurrentShader != this) MakeActive();
-    const GlApi& gl = RendererGL::Gl();
-    gl.VertexAttribPointer(static_cast<GLuint>(location), components, GL_FLOAT, GL_FALSE, stride, pointer);
-    if (s_attributeStates[location] == 0) gl.EnableVertexAttribArray(static_cast<GLuint>(location));
+    RendererGL::SetVertexAttribPointer(static_cast<uint32_t>(location), components, GL_FLOAT, false, stride, pointer);
+    if (s_attributeStates[location] == 0) RendererGL::Gl().EnableVertexAttribArray(static_cast<GLuint>(location));
     s_attributeStates[location] = 1;
 }
 
@@ -100,10 +99,9 @@ void cShaderProgram::SetAttribUByte(int32_t location, int32_t components, int32_
 {
     if (location < 0 || location >= kAttributeStates) return;
     if (CurrentShader != this) MakeActive();
-    const GlApi& gl = RendererGL::Gl();
-    gl.VertexAttribPointer(static_cast<GLuint>(location), components, GL_UNSIGNED_BYTE,
-                           normalise ? GL_TRUE : GL_FALSE, stride, pointer);
-    if (s_attributeStates[location] == 0) gl.EnableVertexAttribArray(static_cast<GLuint>(location));
+    RendererGL::SetVertexAttribPointer(static_cast<uint32_t>(location), components, GL_UNSIGNED_BYTE, normalise,
+                                       stride, pointer);
+    if (s_attributeStates[location] == 0) RendererGL::Gl().EnableVertexAttribArray(static_cast<GLuint>(location));
     s_attributeStates[location] = 1;
 }
 

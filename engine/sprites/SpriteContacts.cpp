@@ -151,9 +151,22 @@ void cSprite2D::DetachContactIterators()
 
 void cSprite2D::ForgetAllContactState()
 {
-    for (cSprite2D* sprite = listHead; sprite; sprite = sprite->next) {
-        sprite->contactIterator = nullptr;
-        sprite->physicsContact = nullptr;
+    // Only a sprite with a body can hold contact state, and every body of a
+    // sprite is in the world: its bodies are far fewer than the sprites
+    // (every character of every text is one).
+    b2World* world = E::physicsWorld;
+    if (!world) {
+        for (cSprite2D* sprite = listHead; sprite; sprite = sprite->next) {
+            sprite->contactIterator = nullptr;
+            sprite->physicsContact = nullptr;
+        }
+        return;
+    }
+    for (b2Body* worldBody = world->GetBodyList(); worldBody; worldBody = worldBody->GetNext()) {
+        if (cSprite2D* sprite = SpriteOf(worldBody)) {
+            sprite->contactIterator = nullptr;
+            sprite->physicsContact = nullptr;
+        }
     }
 }
 

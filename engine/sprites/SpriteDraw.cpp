@@ -1,10 +1,14 @@
 // A sprite drawn on its own, outside the sprite manager's batches, and what
 // drawing asks of it: the on-screen test and the scissor in device pixels.
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderProgram.h"
+#include "engine/skeleton/Bone2D.h"
 #include "engine/sprites/Sprite2D.h"
 
 namespace {
@@ -83,10 +87,20 @@ void cSprite2D::DrawDeprecated(void*, void*, void*)
 
 bool cSprite2D::GetInScreen()
 {
-    float left = x - screenRadius;
-    float right = x + screenRadius;
-    float top = y - screenRadius;
-    float bottom = y + screenRadius;
+    float centreX = x;
+    float centreY = y;
+    float radius = screenRadius;
+    if (bone) {
+        // Where the bone puts the offset point, and as far as its scale
+        // reaches in any direction.
+        centreX = bone->m00 * x + bone->m01 * y + bone->worldX;
+        centreY = bone->m10 * x + bone->m11 * y + bone->worldY;
+        radius *= std::max(std::fabs(bone->worldScaleX), std::fabs(bone->worldScaleY));
+    }
+    float left = centreX - radius;
+    float right = centreX + radius;
+    float top = centreY - radius;
+    float bottom = centreY + radius;
     if (GetFollowsView()) {
         left = E::WorldToScreenX(left);
         right = E::WorldToScreenX(right);

@@ -88,3 +88,16 @@ void SpriteDrawEntry::DrawObject() const
     if (calls.draw)
         calls.draw(object);
 }
+
+void SpriteDrawEntry::DrawObjectInBatches(cSpriteMgrEx& manager) const
+{
+    const SpriteDrawKindCalls& calls = CallsOf(kind);
+    if (calls.drawInBatches)
+        calls.drawInBatches(object, manager);
+}
+
+uint32_t SpriteDrawEntry::GetBatchQuads() const
+{
+    const SpriteDrawKindCalls& calls = CallsOf(kind);
+    return calls.drawInBatches && calls.batchQuads ? calls.batchQuads(object) : 0;
+}

@@ -11,6 +11,7 @@
 
 class cSprite2D;
 class cShaderProgram;
+class cSpriteMgrEx;
 
 /// The kinds of object on the draw list.
 enum SpriteDrawKindId : uint32_t {
@@ -23,10 +24,19 @@ enum SpriteDrawKindId : uint32_t {
 
 /// How the manager reaches an object of kinds 2-5. A missing function reads
 /// as depth 0, transparency 0, and a draw that does nothing.
+///
+/// A kind whose objects are made of sprite quads may draw through the
+/// manager's batches instead: drawInBatches writes the object's quads with
+/// cSpriteMgrEx::UseBatchState and cSpriteMgrEx::AddBatchQuad, so that
+/// consecutive objects and sprites that share texture, shader, transparency
+/// and scissor go out in one draw call; batchQuads tells how many quads
+/// that may be at most.
 struct SpriteDrawKindCalls {
     int32_t (*getDepth)(const void* object) = nullptr;
     int32_t (*getTransparency)(const void* object) = nullptr;
     void (*draw)(void* object) = nullptr;
+    void (*drawInBatches)(void* object, cSpriteMgrEx& manager) = nullptr;
+    uint32_t (*batchQuads)(const void* object) = nullptr;
 };
 
 class SpriteDrawEntry {
@@ -45,6 +55,12 @@ public:
     uint32_t GetTextureID() const;
     /// The object's own draw (kinds 2-5).
     void DrawObject() const;
+    /// Whether the object draws through the manager's batches.
+    bool DrawsInBatches() const { return GetKindCalls(kind).drawInBatches != nullptr; }
+    /// Writes the object's quads into the manager's batches.
+    void DrawObjectInBatches(cSpriteMgrEx& manager) const;
+    /// The most quads DrawObjectInBatches writes; 0 for other objects.
+    uint32_t GetBatchQuads() const;
 
     /// Fills in the calls of kind 2-5; other kinds are ignored.
     static void SetKindCalls(uint32_t kind, const SpriteDrawKindCalls& calls);
@@ -54,4 +70,8 @@ public:
     void* object;
     SpriteDrawEntry* previous = nullptr;
     SpriteDrawEntry* next = nullptr;
+    // Taken by the draw pass as it counts the list, for its selection:
+    // the depth and, for a sprite, whether it is visible and on screen.
+    int32_t passDepth = 0;
+    bool passDrawable = false;
 };

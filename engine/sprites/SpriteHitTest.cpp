@@ -1,9 +1,12 @@
 // Whether a point lies on a sprite, and conversions between sprite-local,
 // world and image-pixel coordinates.
 
+#include <box2d/box2d.h>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/sprites/Sprite2D.h"
+#include "engine/sprites/SpritePhysicsGeometry.h"
 
 namespace {
 
@@ -27,6 +30,19 @@ bool cSprite2D::GetHitTest(float pointX, float pointY)
     const float metresY = (y - pointY) / a * E::physicsScale;
     if (metresX * metresX + metresY * metresY > boundingRadius * boundingRadius)
         return false;
+
+    // Physics shapes decide where there are any: a body's fixtures, else
+    // the main shape, placed at the offset point and angle in metres.
+    if (body || shape) {
+        const b2Transform placed(SpritePhysicsGeometry::ToMetres(x, y), b2Rot(angle));
+        const b2Vec2 point = SpritePhysicsGeometry::ToMetres(pointX, pointY);
+        if (!body)
+            return shape->TestPoint(placed, point);
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext())
+            if (fixture->GetShape()->TestPoint(placed, point))
+                return true;
+        return false;
+    }
 
     // The rectangle: the inverse of the quad's aspect-corrected rotation.
     const float dx = pointX - x;

@@ -1,8 +1,9 @@
 #pragma once
 // The sprite manager: the draw list of every 2D object that takes part in
 // depth-sorted drawing, the per-frame update of its sprites, and the pass
-// that draws the list deepest first, packing consecutive sprites that share
-// shader, texture, transparency and scissor into one indexed draw call.
+// that draws the list deepest first, packing consecutive sprites (and the
+// quads of objects made of sprites, such as texts) that share shader,
+// texture, transparency and scissor into one indexed draw call.
 //
 // List order: objects of kinds 2-5 at the head (newest first), then the
 // sprites by descending creation index. The depth sort is stable, so at
@@ -80,6 +81,18 @@ public:
     /// Draws the entries the mode selects by depth, deepest first.
     void DrawAll(int32_t depthLimit, int32_t mode);
 
+    // ---- for objects that draw through the batches (during DrawAll) ----
+
+    /// The state the next quads are drawn with: a batch that differs in any
+    /// of them is drawn and a new one started. A scissor of four zeros is
+    /// the engine's own scissor rectangle.
+    void UseBatchState(uint32_t texture, cShaderProgram* shader, int32_t transparency, const int32_t scissor[4]);
+    /// The scissor of the batch in progress (four zeros: the engine's own).
+    const int32_t* GetBatchScissor() const { return batchScissor; }
+    /// Writes the sprite's quad into the batch in progress; a full batch is
+    /// drawn first.
+    void AddBatchQuad(cSprite2D& sprite);
+
     // ---- statistics ----
 
     /// Sprite entries seen by the last update.
@@ -104,11 +117,14 @@ private:
     void FreeArrays();
 
     // The draw pass (SpriteMgrExDraw.cpp).
-    void PrepareArrays(int32_t drawable, int32_t sprites);
+    void PrepareArrays(int32_t drawable, int32_t batchable);
     int32_t SelectEntries(int32_t depthLimit, int32_t mode);
     void PointAttributes(cShaderProgram* shader);
     void ApplyBatchState();
     void FlushBatch();
+    bool DiffersFromBatch(uint32_t texture, const cShaderProgram* shader, int32_t transparency,
+                          const int32_t scissor[4]) const;
+    void StartBatch(uint32_t texture, cShaderProgram* shader, int32_t transparency, const int32_t scissor[4]);
     void AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& entry);
 
     SpriteBatchArrays batch;

@@ -36,7 +36,7 @@ SpriteDrawEntry* EntryOf(const SpriteSortItem& item)
 
 } // namespace
 
-void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t sprites)
+void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t batchable)
 {
     ++s_passCounter;
     if (sortCapacity < drawable || s_passCounter == kSortReallocCall) {
@@ -45,7 +45,7 @@ void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t sprites)
     }
     // A batch never holds more than kMaxBatchQuads, and every batch starts
     // at slot 0, so no more slots are ever written.
-    const int32_t quads = std::min(sprites, kMaxBatchQuads);
+    const int32_t quads = std::min(batchable, kMaxBatchQuads);
     if (batch.Capacity() < quads || s_passCounter == kBatchReallocCall)
         batch.Reallocate(quads);
     if (s_passCounter > kBatchReallocCall)
@@ -55,13 +55,14 @@ void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t sprites)
 int32_t cSpriteMgrEx::SelectEntries(int32_t depthLimit, int32_t mode)
 {
     int32_t count = 0;
+    // Depth and visibility as the count just found them.
     for (SpriteDrawEntry* entry = head; entry && count < sortCapacity; entry = entry->next) {
-        const int32_t depth = entry->GetDepth();
+        if (!entry->passDrawable)
+            continue;
+        const int32_t depth = entry->passDepth;
         if (mode == kNearerPass && depth > depthLimit)
             continue;
         if (mode == kDeeperPass && depth <= depthLimit)
-            continue;
-        if (cSprite2D* sprite = entry->GetSprite(); sprite && !Visible(sprite))
             continue;
         sortItems[count].key = FlipSignBit(depth);
         sortItems[count].value = reinterpret_cast<std::uintptr_t>(entry);
@@ -110,6 +111,53 @@ void cSpriteMgrEx::FlushBatch()
     batchQuads = 0;
 }
 
+bool cSpriteMgrEx::DiffersFromBatch(uint32_t texture, const cShaderProgram* shader, int32_t transparency,
+                                    const int32_t scissor[4]) const
+{
+    return shader != currentShader || texture != currentTexture || transparency != currentTransparency ||
+           !std::equal(scissor, scissor + 4, batchScissor);
+}
+
+void cSpriteMgrEx::StartBatch(uint32_t texture, cShaderProgram* shader, int32_t transparency,
+                              const int32_t scissor[4])
+{
+    FlushBatch();
+    RendererGL::BindTexture(texture, 0);
+    currentTexture = texture;
+    if (shader != currentShader && shader) {
+        shader->MakeActive();
+        PointAttributes(shader);
+    }
+    currentShader = shader;
+    E::PlatformSetTransparency(transparency);
+    currentTransparency = transparency;
+    std::copy(scissor, scissor + 4, batchScissor);
+    // The scissor belongs to the batch: it changes only where a batch
+    // starts, and the batch before is already drawn with its own.
+    if (batchScissor[2] != 0 && batchScissor[3] != 0)
+        RendererGL::SetScissor(batchScissor[0], batchScissor[1], batchScissor[2], batchScissor[3]);
+    else
+        E::ApplyScissorRect();
+}
+
+void cSpriteMgrEx::UseBatchState(uint32_t texture, cShaderProgram* shader, int32_t transparency,
+                                 const int32_t scissor[4])
+{
+    if (DiffersFromBatch(texture, shader, transparency, scissor))
+        StartBatch(texture, shader, transparency, scissor);
+}
+
+void cSpriteMgrEx::AddBatchQuad(cSprite2D& sprite)
+{
+    // A full batch is drawn and the next goes on in the same state.
+    if (batchQuads >= std::min(kMaxBatchQuads, batch.Capacity()))
+        FlushBatch();
+    if (batchQuads >= batch.Capacity())
+        return;  // only when the selection changed under the pass: nothing to write into
+    sprite.WriteBatchQuad(batch.Positions(batchQuads), batch.UVs(batchQuads), batch.Colors(batchQuads));
+    ++batchQuads;
+}
+
 void cSpriteMgrEx::AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& entry)
 {
     const uint32_t texture = entry.GetTextureID();
@@ -118,38 +166,16 @@ void cSpriteMgrEx::AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& en
     int32_t scissor[4];
     sprite->GetScissorPixels(scissor[0], scissor[1], scissor[2], scissor[3]);
 
-    const int32_t batchLimit = std::min(kMaxBatchQuads, batch.Capacity());
+    // A shader that reads the sprite's own position and size draws it alone.
     const bool perSpriteUniforms = UsesSpriteUniforms(shader);
-    const bool newBatch = shader != currentShader || texture != currentTexture ||
-                          !std::equal(scissor, scissor + 4, batchScissor) || batchQuads >= batchLimit ||
-                          transparency != currentTransparency || perSpriteUniforms;
-    if (newBatch) {
-        FlushBatch();
-        RendererGL::BindTexture(texture, 0);
-        currentTexture = texture;
-        if (shader != currentShader && shader) {
-            shader->MakeActive();
-            PointAttributes(shader);
-        }
-        currentShader = shader;
+    if (perSpriteUniforms || DiffersFromBatch(texture, shader, transparency, scissor)) {
+        StartBatch(texture, shader, transparency, scissor);
         if (perSpriteUniforms) {
             shader->SetUniformByName("znt_spritepos", sprite->GetXByOffset(), sprite->GetYByOffset(), 0.0f, 0.0f);
             shader->SetUniformByName("znt_spritesize", sprite->GetWidth(), sprite->GetHeight(), 0.0f, 0.0f);
         }
-        E::PlatformSetTransparency(transparency);
-        currentTransparency = transparency;
-        std::copy(scissor, scissor + 4, batchScissor);
-        // The scissor belongs to the batch: it changes only where a batch
-        // starts, and the batch before is already drawn with its own.
-        if (batchScissor[2] != 0 && batchScissor[3] != 0)
-            RendererGL::SetScissor(batchScissor[0], batchScissor[1], batchScissor[2], batchScissor[3]);
-        else
-            E::ApplyScissorRect();
     }
-    if (batchQuads >= batch.Capacity())
-        return;  // only when the selection changed under the pass: nothing to write into
-    sprite->WriteBatchQuad(batch.Positions(batchQuads), batch.UVs(batchQuads), batch.Colors(batchQuads));
-    ++batchQuads;
+    AddBatchQuad(*sprite);
 }
 
 void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
@@ -158,19 +184,24 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
         return;
 
     int32_t drawable = 0;
-    int32_t sprites = 0;
+    int64_t quads = 0;  // sprites, and the quads of objects that batch theirs
     for (SpriteDrawEntry* entry = head; entry; entry = entry->next) {
+        entry->passDepth = entry->GetDepth();
+        entry->passDrawable = false;
         if (cSprite2D* sprite = entry->GetSprite()) {
             if (!Visible(sprite))
                 continue;
-            ++sprites;
+            ++quads;
+        } else {
+            quads += entry->GetBatchQuads();
         }
+        entry->passDrawable = true;
         ++drawable;
     }
     if (drawable == 0)
         return;
 
-    PrepareArrays(drawable, sprites);
+    PrepareArrays(drawable, int32_t(std::min<int64_t>(quads, kMaxBatchQuads)));
     // The deeper pass comes first in a frame; the nearer one adds to it.
     if (mode != kNearerPass)
         ResetDrawCounters();
@@ -187,6 +218,12 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
     currentTexture = first.GetTextureID();
     currentTransparency = first.GetTransparency();
     currentShader = first.GetShader();
+    if (first.DrawsInBatches()) {
+        // It states its own texture and shader with its first quad; until
+        // then whatever is bound stays.
+        currentTexture = RendererGL::Cache().boundTexture[0];
+        currentShader = nullptr;
+    }
     if (currentShader) {
         currentShader->MakeActive();
         PointAttributes(currentShader);
@@ -217,6 +254,11 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
             if (previousKind != kBatchedSprite)
                 ApplyBatchState();
             AddSpriteToBatch(sprite, entry);
+            previousKind = kBatchedSprite;
+        } else if (entry.DrawsInBatches()) {
+            if (previousKind != kBatchedSprite)
+                ApplyBatchState();
+            entry.DrawObjectInBatches(*this);
             previousKind = kBatchedSprite;
         } else {
             FlushBatch();

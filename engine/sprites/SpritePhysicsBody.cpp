@@ -252,9 +252,9 @@ void cSprite2D::MoveBody(bool turn)
 
 void cSprite2D::SyncFromPhysics()
 {
-    physicsContact = nullptr;
     if (!body)
-        return;
+        return;  // without a body there is no contact to forget
+    physicsContact = nullptr;
     const b2Transform& transform = body->GetTransform();
     const float s = Scale();
     const float a = Aspect();

@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageTexture.h"
+#include "engine/skeleton/Bone2D.h"
 #include "engine/sprites/Sprite2D.h"
 
 namespace {
@@ -32,6 +33,25 @@ int32_t CoveredPixels(float width, float height)
     const float scaleY =
         static_cast<float>(E::GetDeviceHeight()) / static_cast<float>(std::max(E::GetVirtualHeight(), 1));
     return E::Round(scaleX * width) * E::Round(scaleY * height);
+}
+
+// A sprite on a bone that passes its world scale to its attachments turns
+// with its sides scaled by it. A side scaled to nothing is left as it is
+// here: the bone's matrix flattens it anyway.
+struct BoneScale {
+    bool applies = false;
+    float x = 1.0f, y = 1.0f;
+};
+
+BoneScale BoneScaleOf(const Bone2D* bone)
+{
+    BoneScale scale;
+    if (!bone || (bone->flags & Bone2D::kSpritesTakeScale) == 0)
+        return scale;
+    scale.x = bone->worldScaleX != 0.0f ? bone->worldScaleX : 1.0f;
+    scale.y = bone->worldScaleY != 0.0f ? bone->worldScaleY : 1.0f;
+    scale.applies = scale.x != 1.0f || scale.y != 1.0f;
+    return scale;
 }
 
 } // namespace
@@ -81,12 +101,13 @@ void cSprite2D::WriteBatchQuad(float* positions, float* uvs, unsigned char* colo
         const float bottom = height - offsetY;
         const float local[4][2] = {{left, top}, {left, bottom}, {right, top}, {right, bottom}};
         float corners[4][2];
+        const BoneScale scale = BoneScaleOf(bone);
         if (angle == 0.0f) {
             for (int i = 0; i < 4; ++i) {
                 corners[i][0] = x + local[i][0];
                 corners[i][1] = y + local[i][1];
             }
-        } else {
+        } else if (!scale.applies) {
             // Rotated with Y in units of the aspect correction (square on
             // the display), so the picture keeps its proportions when
             // virtual units are not square.
@@ -98,6 +119,27 @@ void cSprite2D::WriteBatchQuad(float* positions, float* uvs, unsigned char* colo
                 const float ly = local[i][1];
                 corners[i][0] = (lx * cosA - ly * sinA / a) + x;
                 corners[i][1] = (lx * sinA * a + ly * cosA) + y;
+            }
+        } else {
+            // The bone's scale along the sprite's own axes: the rotation
+            // sees the scaled sides, and the bone's matrix below scales
+            // them back along its own.
+            const float a = E::aspectCorrection;
+            const float cosA = E::CosRad(angle);
+            const float sinA = E::SinRad(angle);
+            for (int i = 0; i < 4; ++i) {
+                const float lx = local[i][0] * scale.x;
+                const float ly = local[i][1] * scale.y;
+                corners[i][0] = (lx * cosA - ly * sinA / a) / scale.x + x;
+                corners[i][1] = (lx * sinA * a + ly * cosA) / scale.y + y;
+            }
+        }
+        if (bone) {
+            for (auto& corner : corners) {
+                const float cx = corner[0];
+                const float cy = corner[1];
+                corner[0] = bone->m00 * cx + bone->m01 * cy + bone->worldX;
+                corner[1] = bone->m10 * cx + bone->m11 * cy + bone->worldY;
             }
         }
         if (GetFollowsView()) {

@@ -24,6 +24,7 @@ class cFontFace;
 class cFontGlyphImage;
 class cFontSizeFace;
 class cImageTexture;
+class cShaderProgram;
 class cSprite2D;
 class cSpriteMgrEx;
 
@@ -155,6 +156,11 @@ public:
 
     void Update(float frameTime);
     void Draw();
+    /// Draws as Draw does, through the manager's batches (during its pass),
+    /// so that neighbouring texts and sprites in the same state share draws.
+    void DrawInBatches(cSpriteMgrEx& manager);
+    /// The most quads DrawInBatches writes.
+    uint32_t GetBatchQuadCount() const;
     /// The device scissor rectangle; false when the text has none.
     bool ComputeScissor(int& outX, int& outY, int& outWidth, int& outHeight) const;
 
@@ -208,8 +214,13 @@ private:
     void UnlinkFromList();
 
     // TextDraw.cpp
-    void DrawBitmapFont();
-    void DrawGlyphs();
+    void PrepareForDrawing();
+    cShaderProgram* DrawShader() const;
+    /// Calls draw(texture name) for each texture the characters can be on,
+    /// in drawing order: a bitmap text's extended image, then its main image
+    /// when that is another texture; a TrueType text's atlases in order.
+    template <class Visit>
+    void ForEachTexture(Visit draw) const;
     void DrawQuadsOnTexture(uint32_t textureName);
     void FlushQuads(uint32_t textureName, uint32_t count);
 

@@ -1,5 +1,6 @@
-// Drawing a text in batches of quads (one texture at a time), its device
-// scissor, its hit test and its per-frame update.
+// Drawing a text in batches of quads (one texture at a time), on its own or
+// through the sprite manager's batches, its device scissor, its hit test
+// and its per-frame update.
 #include <algorithm>
 
 #include "engine/core/EngineCommands.h"
@@ -7,8 +8,29 @@
 #include "engine/renderer/RendererGL.h"
 #include "engine/renderer/ShaderProgram.h"
 #include "engine/sprites/Sprite2D.h"
+#include "engine/sprites/SpriteMgrEx.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
+
+template <class Visit>
+void cTextBlock::ForEachTexture(Visit draw) const
+{
+    if (sizeFace) {
+        for (uint32_t i = 0; i < sizeFace->GetAtlasCount(); ++i)
+            if (const cImageTexture* atlas = sizeFace->GetAtlas(i))
+                if (const uint32_t texture = atlas->GetTextureID())
+                    draw(texture);
+        return;
+    }
+    const cImageTexture* extended = ExtendedImageInUse();
+    const cImageTexture* main = MainImageInUse();
+    const uint32_t extendedTexture = extended ? extended->GetTextureID() : 0;
+    const uint32_t mainTexture = main ? main->GetTextureID() : 0;
+    if (extendedTexture)
+        draw(extendedTexture);
+    if (mainTexture && mainTexture != extendedTexture)
+        draw(mainTexture);
+}
 
 void cTextBlock::Update(float frameTime)
 {
@@ -17,7 +39,7 @@ void cTextBlock::Update(float frameTime)
         sprites[i]->Update(frameTime);
 }
 
-void cTextBlock::Draw()
+void cTextBlock::PrepareForDrawing()
 {
     if (fontFace) {
         // A new display scale re-rasterises the glyphs at the new pixel size.
@@ -28,6 +50,11 @@ void cTextBlock::Draw()
         RecordDefaults();
         RebuildCharacters();
     }
+}
+
+void cTextBlock::Draw()
+{
+    PrepareForDrawing();
 
     bool ownScissor = false;
     if (!(flags & kFlagExternalScissor)) {
@@ -40,15 +67,61 @@ void cTextBlock::Draw()
         }
     }
 
-    if (visible) {
-        if (sizeFace)
-            DrawGlyphs();
-        else
-            DrawBitmapFont();
-    }
+    if (visible)
+        ForEachTexture([this](uint32_t texture) { DrawQuadsOnTexture(texture); });
 
     if (ownScissor)
         EngineCommands::ApplyScissorRect();
+}
+
+void cTextBlock::DrawInBatches(cSpriteMgrEx& manager)
+{
+    PrepareForDrawing();
+    if (!visible)
+        return;
+
+    // The batch's scissor: the text's own, else the engine's (four zeros);
+    // a text whose owner set the scissor keeps whatever is in force.
+    int32_t scissor[4] = {0, 0, 0, 0};
+    if (flags & kFlagExternalScissor) {
+        std::copy(manager.GetBatchScissor(), manager.GetBatchScissor() + 4, scissor);
+    } else {
+        int sx = 0, sy = 0, width = 0, height = 0;
+        if (ComputeScissor(sx, sy, width, height) && width > 0 && height > 0) {
+            scissor[0] = sx;
+            scissor[1] = sy;
+            scissor[2] = width;
+            scissor[3] = height;
+        }
+    }
+    cShaderProgram* shader = DrawShader();
+    const uint32_t count = std::min(GetLength(), capacity);
+    // Texture by texture in the same order as a draw of its own, so that
+    // overlapping characters cover each other the same way.
+    ForEachTexture([&](uint32_t texture) {
+        bool stateSet = false;
+        for (uint32_t i = 0; i < count; ++i) {
+            cSprite2D* sprite = sprites[i];
+            const cImageTexture* image = sprite->GetImage();
+            if (!image || image->GetTextureID() != texture || !sprite->GetInScreen())
+                continue;
+            if (!stateSet) {
+                manager.UseBatchState(texture, shader, transparency, scissor);
+                stateSet = true;
+            }
+            manager.AddBatchQuad(*sprite);
+        }
+    });
+}
+
+uint32_t cTextBlock::GetBatchQuadCount() const
+{
+    return std::min(GetLength(), capacity);
+}
+
+cShaderProgram* cTextBlock::DrawShader() const
+{
+    return sizeFace ? cShaderProgram::DefaultFontShader : cShaderProgram::DefaultTexturedShader;
 }
 
 bool cTextBlock::ComputeScissor(int& outX, int& outY, int& outWidth, int& outHeight) const
@@ -75,26 +148,6 @@ bool cTextBlock::ComputeScissor(int& outX, int& outY, int& outWidth, int& outHei
     return true;
 }
 
-void cTextBlock::DrawBitmapFont()
-{
-    const cImageTexture* extended = ExtendedImageInUse();
-    const cImageTexture* main = MainImageInUse();
-    const uint32_t extendedTexture = extended ? extended->GetTextureID() : 0;
-    const uint32_t mainTexture = main ? main->GetTextureID() : 0;
-    if (extendedTexture)
-        DrawQuadsOnTexture(extendedTexture);
-    if (mainTexture && mainTexture != extendedTexture)
-        DrawQuadsOnTexture(mainTexture);
-}
-
-void cTextBlock::DrawGlyphs()
-{
-    for (uint32_t i = 0; i < sizeFace->GetAtlasCount(); ++i)
-        if (const cImageTexture* atlas = sizeFace->GetAtlas(i))
-            if (const uint32_t texture = atlas->GetTextureID())
-                DrawQuadsOnTexture(texture);
-}
-
 void cTextBlock::DrawQuadsOnTexture(uint32_t textureName)
 {
     const uint32_t count = std::min(GetLength(), capacity);
@@ -117,7 +170,7 @@ void cTextBlock::DrawQuadsOnTexture(uint32_t textureName)
 
 void cTextBlock::FlushQuads(uint32_t textureName, uint32_t count)
 {
-    cShaderProgram* shader = sizeFace ? cShaderProgram::DefaultFontShader : cShaderProgram::DefaultTexturedShader;
+    cShaderProgram* shader = DrawShader();
     if (!shader)
         return;
     RendererGL::BindVertexBuffer(0);

@@ -20,6 +20,10 @@ void TeachManagerAboutTexts()
         return int32_t(static_cast<const cTextBlock*>(text)->GetTransparency());
     };
     calls.draw = [](void* text) { static_cast<cTextBlock*>(text)->Draw(); };
+    calls.drawInBatches = [](void* text, cSpriteMgrEx& manager) {
+        static_cast<cTextBlock*>(text)->DrawInBatches(manager);
+    };
+    calls.batchQuads = [](const void* text) { return static_cast<const cTextBlock*>(text)->GetBatchQuadCount(); };
     SpriteDrawEntry::SetKindCalls(kDrawKindText, calls);
 }
 

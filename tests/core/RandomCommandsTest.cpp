@@ -53,6 +53,29 @@ TEST(LinearRandom, SignFollowsBitZeroOfTheNextValue)
     EXPECT_EQ(E::RandomSign(INT_MIN), INT_MIN) << "wraps without overflow";
 }
 
+TEST(LinearRandom, DiscardJumpsAsFarAsThatManyCalls)
+{
+    const std::uint64_t counts[] = {0, 1, 2, 3, 7, 1000, 65537, 1234567};
+    for (std::uint64_t count : counts) {
+        LinearRandom stepped, jumped;
+        stepped.SetSeed(987654321u);
+        jumped.SetSeed(987654321u);
+        for (std::uint64_t i = 0; i < count; ++i)
+            stepped.Advance();
+        jumped.Discard(count);
+        EXPECT_EQ(jumped.GetSeed(), stepped.GetSeed()) << count;
+    }
+    // The state comes round every 2^32 calls.
+    LinearRandom round, five;
+    round.SetSeed(77u);
+    round.Discard(std::uint64_t(1) << 32);
+    EXPECT_EQ(round.GetSeed(), 77u);
+    round.Discard((std::uint64_t(3) << 32) + 5);
+    five.SetSeed(77u);
+    five.Discard(5);
+    EXPECT_EQ(round.GetSeed(), five.GetSeed());
+}
+
 TEST(MersenneTwister, MatchesTheReferenceGenerator)
 {
     E::SeedMersenneTwister(5489);

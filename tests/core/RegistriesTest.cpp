@@ -27,10 +27,10 @@ TEST(Registries, EveryFamilyHasItsRegistryWithItsBucketCountAndStartsEmpty)
     const RegistryRow rows[] = {
         Row("file-name case table", E::pathCaseTable, 256),
         Row("images", E::imageRegistry, 512),
-        Row("sprites", E::spriteRegistry, 1024),
+        Row("sprites", E::spriteRegistry, 16384),
         Row("2D joints", E::jointRegistry, 128),
         Row("point forces", E::forceRegistry, 32),
-        Row("texts", E::textRegistry, 256),
+        Row("texts", E::textRegistry, 4096),
         Row("font faces", E::fontRegistry, 16),
         Row("2D particles", E::particles2DRegistry, 64),
         Row("2D skeletons", E::skeleton2DRegistry, 128),

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/LinearRandom.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/particles/ParticleEmitter2D.h"
 
@@ -411,6 +412,54 @@ TEST_F(ParticleEmitter, OffsetMovesLivingParticlesNotTheEmitter)
     EXPECT_FLOAT_EQ(emitter.GetX(), 5.0f);
     emitter.Update(1.0f);
     EXPECT_FLOAT_EQ(Newest(emitter).x, 5.0f);
+}
+
+TEST_F(ParticleEmitter, EmissionsBeyondTheRingStillTakeTheirRandomNumbersInOrder)
+{
+    // Five draws an emission (zone x, zone y, spread, speed, turn); without
+    // a direction the particles stay where they start, so each start x tells
+    // which draws its emission took.
+    const auto make = [](cParticleEmitter2D& emitter) {
+        emitter.SetLife(1.0f);  // at 10 a second: a ring of 12
+        emitter.SetFrequency(10.0f);
+        emitter.SetStartZone(0.0f, 0.0f, 100.0f, 10.0f);
+        emitter.SetDirection(0.0f, 0.0f);
+        emitter.SetAngle(90.0f);
+        emitter.SetVelocityRange(1.0f, 2.0f);
+        emitter.SetRotationRange(0.0f, 90.0f);
+    };
+    constexpr uint32_t kDraws = 5;
+    struct Case {
+        const char* label;
+        float seconds;
+    };
+    const Case cases[] = {{"one ring-full too many", 2.4f}, {"fifty due", 5.0f}, {"a runaway step", 1.0e9f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cParticleEmitter2D emitter;
+        make(emitter);
+        ASSERT_EQ(emitter.GetCapacity(), 12u);
+        const uint64_t due = uint64_t(std::floor(double(10.0f * c.seconds)));
+        ASSERT_GT(due, 12u);
+
+        LinearRandom expected;
+        expected.SetSeed(4242u);
+        E::SetRandomSeed(4242u);
+        emitter.Update(c.seconds);
+
+        // The last ring-full of emissions is in the ring, each where the
+        // slot order puts it, with the numbers of its place in the sequence.
+        expected.Discard((due - 12) * kDraws);
+        for (uint64_t emission = due - 12; emission < due; ++emission) {
+            const float u = float(expected.Next()) / 65535.0f;
+            expected.Discard(kDraws - 1);
+            const uint32_t slot = uint32_t(emission % 12);
+            EXPECT_FLOAT_EQ(emitter.GetParticle(slot).x, u * 100.0f) << "emission " << emission;
+        }
+        EXPECT_EQ(emitter.GetNextSlot(), uint32_t(due % 12));
+        EXPECT_EQ(E::Random(), expected.Next()) << "the shared sequence continues after every due emission";
+        EXPECT_EQ(emitter.GetEmittedCount(), due > uint64_t(INT_MAX) ? INT_MAX : int32_t(due));
+    }
 }
 
 TEST_F(ParticleEmitter, AHugeStepFillsTheRingOnceAndCountsTheRest)

@@ -199,6 +199,41 @@ TEST_F(PhysicsSettingsCommands, ARegisteredForcePullsABodyInTheStep)
     EXPECT_NEAR(body->GetLinearVelocity().y, 0.0f, 1e-6f);
 }
 
+TEST_F(PhysicsSettingsCommands, OnlyAFadingPullIsCappedByTheLimit)
+{
+    // One body 2 m from the force: a fading force's strength is power / 4.
+    // The force a body took is read back from the speed one step gave it.
+    E::SetPhysicsScale(1.0f);
+    E::aspectCorrection = 1.0f;
+    E::physicsWorld->SetGravity(b2Vec2(0.0f, 0.0f));
+    struct Case {
+        const char* label;
+        float power, limit;
+        int fade;
+        float expected;  // along the line from the body to the force
+    };
+    const Case cases[] = {
+        {"fading pull above the limit is capped", 40.0f, 2.0f, 1, 2.0f},
+        {"fading pull below the limit", 4.0f, 2.0f, 1, 1.0f},
+        {"fading push beyond the limit is not capped", -40.0f, 2.0f, 1, -10.0f},
+        {"fading push below the limit", -4.0f, 2.0f, 1, -1.0f},
+        {"fading push without a limit", -40.0f, 0.0f, 1, -10.0f},
+        {"plain pull ignores the limit", 40.0f, 2.0f, 0, 40.0f},
+        {"plain push ignores the limit", -40.0f, 2.0f, 0, -40.0f},
+    };
+    constexpr float kStep = 1.0f / 60.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        b2Body* body = AddDynamicBody(50.0f, 50.0f);
+        const std::uint32_t force = E::CreatePhysicsForce(52.0f, 50.0f, c.power, c.limit, -1.0f, c.fade);
+        E::StepPhysics2D(kStep);
+        EXPECT_NEAR(body->GetLinearVelocity().x * body->GetMass() / kStep, c.expected, 1e-3f * std::fabs(c.expected));
+        EXPECT_EQ(body->GetLinearVelocity().y, 0.0f);
+        E::DeletePhysicsForce(force);
+        E::physicsWorld->DestroyBody(body);
+    }
+}
+
 TEST_F(PhysicsSettingsCommands, DeletingAllForcesFreesThemAndStartsTheIdsAgain)
 {
     E::CreatePhysicsForce(1.0f, 1.0f, 1.0f, 0.0f, -1.0f, 0);

@@ -226,6 +226,80 @@ TEST_P(JpegDecodeTest, GivesRgb)
     }
 }
 
+// Keeps every row a row decode hands out, in order.
+class RowRecorder : public ImageRowSink {
+public:
+    explicit RowRecorder(bool take = true) : take_(take) {}
+    bool Begin(uint32_t width, uint32_t height) override
+    {
+        width_ = width;
+        height_ = height;
+        ++begins_;
+        return take_;
+    }
+    void Rows(uint32_t first, uint32_t count, const unsigned char* rgba) override
+    {
+        EXPECT_EQ(first, nextRow_) << "rows come once, top to bottom";
+        nextRow_ = first + count;
+        ++bands_;
+        pixels_.insert(pixels_.end(), rgba, rgba + size_t(count) * width_ * 4);
+    }
+
+    bool take_;
+    uint32_t width_ = 0, height_ = 0, nextRow_ = 0;
+    int begins_ = 0, bands_ = 0;
+    Bytes pixels_;
+};
+
+TEST_P(JpegDecodeTest, RgbaAndRowsGiveTheSamePixelsWithOpaqueAlpha)
+{
+    // 40 rows: more than one band of rows.
+    const Bytes file = imagefixtures::MakeJpeg(GetParam().kind, 40);
+    DecodedImage rgb;
+    ASSERT_TRUE(DecodeJPEGBytes(file.data(), file.size(), rgb));
+    DecodedImage rgba;
+    ASSERT_TRUE(DecodeJPEGBytesRgba(file.data(), file.size(), rgba));
+    ASSERT_EQ(rgba.hasAlpha, 1);
+    EXPECT_TRUE(rgba.opaque);
+    ASSERT_EQ(rgba.width, rgb.width);
+    ASSERT_EQ(rgba.height, rgb.height);
+    const size_t count = size_t(rgb.width) * rgb.height;
+    for (size_t i = 0; i < count; ++i) {
+        const unsigned char* three = rgb.pixels.get() + i * 3;
+        const unsigned char* four = rgba.pixels.get() + i * 4;
+        ASSERT_TRUE(three[0] == four[0] && three[1] == four[1] && three[2] == four[2] && four[3] == 255)
+            << "pixel " << i;
+    }
+
+    RowRecorder rows;
+    EXPECT_EQ(DecodeJPEGRowsRgba(file.data(), file.size(), rows), RowDecode::Done);
+    EXPECT_EQ(rows.begins_, 1);
+    EXPECT_EQ(rows.width_, rgb.width);
+    EXPECT_EQ(rows.height_, rgb.height);
+    EXPECT_GT(rows.bands_, 1);
+    EXPECT_EQ(rows.nextRow_, rgb.height);
+    EXPECT_TRUE(rows.pixels_ == Bytes(rgba.pixels.get(), rgba.pixels.get() + count * 4));
+}
+
+TEST(JpegDecode, ARowSinkMayDeclineAndFailuresAreReportedAsByTheWholeDecode)
+{
+    zntest::ReportCapture reports;
+    const Bytes file = imagefixtures::MakeJpeg(JpegKind::Rgb, 16);
+    RowRecorder declining(false);
+    EXPECT_EQ(DecodeJPEGRowsRgba(file.data(), file.size(), declining), RowDecode::Declined);
+    EXPECT_EQ(declining.begins_, 1);
+    EXPECT_EQ(declining.bands_, 0);
+    EXPECT_TRUE(reports.warnings().empty());
+
+    const Bytes twoComponents = imagefixtures::MakeJpeg(JpegKind::TwoComponents, 16);
+    RowRecorder rows;
+    EXPECT_EQ(DecodeJPEGRowsRgba(twoComponents.data(), twoComponents.size(), rows), RowDecode::Failed);
+    ASSERT_EQ(reports.warnings().size(), 1u);
+    EXPECT_EQ(reports.warnings()[0].rfind("JPEG Error: ", 0), 0u) << reports.warnings()[0];
+    EXPECT_EQ(rows.bands_, 0);
+    EXPECT_EQ(DecodeJPEGRowsRgba(file.data(), 20, rows), RowDecode::Failed);
+}
+
 const JpegCase kJpegCases[] = {
     {"Rgb", JpegKind::Rgb, false},
     {"Grey", JpegKind::Grey, true},
@@ -490,16 +564,25 @@ TEST(GifDecode, EveryTruncationStaysInsideTheBuffer)
     gif.frame.transparentIndex = 1;
     const Bytes file = imagefixtures::BuildGif(gif);
     zntest::ReportCapture reports;
+    // The header (13 bytes) and the global colour map (4 colours) are what
+    // giflib reads to open the file.
+    constexpr size_t kOpening = 13 + 4 * 3;
+    const std::vector<std::string> cannotOpen{"Failed to load gif image"};
     for (size_t cut = 0; cut < file.size(); ++cut) {
         std::unique_ptr<unsigned char[]> prefix(new unsigned char[cut + 1]);
         std::memcpy(prefix.get(), file.data(), cut);
         DecodedImage image;
+        reports.Clear();
         // Only the trailer may be missing for the image to come through.
         const bool ok = DecodeGIFBytes(prefix.get(), cut, image);
         EXPECT_EQ(ok, cut == file.size() - 1) << "cut at " << cut;
+        // What giflib cannot open says so; a library call that fails later
+        // ends the reading without a message.
+        if (cut < kOpening)
+            EXPECT_EQ(reports.warnings(), cannotOpen) << "cut at " << cut;
+        else
+            EXPECT_TRUE(reports.warnings().empty()) << "cut at " << cut;
     }
-    // A library call that fails ends the reading without a message.
-    EXPECT_TRUE(reports.warnings().empty());
 }
 
 }  // namespace

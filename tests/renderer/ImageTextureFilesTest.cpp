@@ -15,6 +15,9 @@
 
 #include "engine/renderer/BuiltinImages.h"
 #include "engine/renderer/DecodedImage.h"
+#include "engine/renderer/ImageDecoder.h"
+#include "engine/renderer/ImageDefaults.h"
+#include "tests/support/CountingGl.h"
 #include "tests/renderer/BmpWriter.h"
 #include "tests/renderer/ImageFixtures.h"
 #include "tests/renderer/ImageTextureFixture.h"
@@ -75,6 +78,108 @@ TEST_F(ImageFileLoadTest, WhatCannotBeReadShowsTheMissingPictureUnderItsOwnPath)
         ASSERT_FALSE(reports_.errors().empty());
         EXPECT_EQ(reports_.errors().front(), c.error);
     }
+}
+
+TEST_F(ImageFileLoadTest, AFileNoDecoderCanOpenIsReportedAndShowsTheMissingPicture)
+{
+    // Text and empty files under each reader's name: the reader cannot even
+    // start on them, and each way of failing says so.
+    const Bytes text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e', '\n'};
+    struct Case {
+        const char* name;
+        Bytes content;
+        std::string warning;  // a warning that begins so, or none
+        bool loadError;       // "Failed to load image: <path>"
+    };
+    const Case cases[] = {
+        {"text.gif", text, "Failed to load gif image", false},
+        {"empty.gif", {}, "Failed to load gif image", false},
+        {"text.png", text, "", true},
+        {"empty.png", {}, "", true},
+        {"text.jpg", text, "JPEG Error: ", true},
+        {"empty.jpg", {}, "", true},
+        {"text.bmp", text, "JPEG Error: ", true},
+        {"BM-only.bmp", {'B', 'M', 0, 0}, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = "raw:" + root_ + "/out/" + c.name;
+        Put(root_ + "/out/" + c.name, c.content);
+        reports_.Clear();
+        cImageTexture image;
+        EXPECT_TRUE(image.Load(path.c_str(), false));
+        EXPECT_EQ(image.GetWidth(), 64);
+        EXPECT_EQ(image.GetHeight(), 64);
+        EXPECT_EQ(Raw(image), MissingPixels());
+        EXPECT_FALSE(reports_.errors().empty() && reports_.warnings().empty()) << "nothing was reported";
+        if (!c.warning.empty()) {
+            ASSERT_EQ(reports_.warnings().size(), 1u);
+            EXPECT_EQ(reports_.warnings()[0].rfind(c.warning, 0), 0u) << reports_.warnings()[0];
+        } else {
+            EXPECT_TRUE(reports_.warnings().empty());
+        }
+        if (c.loadError) {
+            ASSERT_EQ(reports_.errors().size(), 1u);
+            EXPECT_EQ(reports_.errors()[0], "Failed to load image: " + path);
+        } else {
+            EXPECT_TRUE(reports_.errors().empty());
+        }
+    }
+}
+
+TEST_F(ImageFileLoadTest, AJpegGoesStraightIntoTheTextureWithThePixelsOfAWholeDecode)
+{
+    // Streamed band by band when a plain upload is all the picture needs;
+    // decoded whole first when it is padded for mipmaps. Either way the
+    // picture is the decoder's, opaque, with the default sampler state.
+    ASSERT_TRUE(RendererGL::LoadExtensions(&zntest::CountingGl::GetProcAddress));
+    struct Case {
+        const char* label;
+        imagefixtures::JpegKind kind;
+        bool mipmaps;
+        bool streamed;
+    };
+    const Case cases[] = {
+        {"colour", imagefixtures::JpegKind::Rgb, false, true},
+        {"progressive", imagefixtures::JpegKind::Progressive, false, true},
+        {"CMYK", imagefixtures::JpegKind::CmykAdobe, false, true},
+        {"colour with mipmaps", imagefixtures::JpegKind::Rgb, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Bytes file = imagefixtures::MakeJpeg(c.kind, 40);  // 160 x 40
+        Put(root_ + "/out/photo.jpg", file);
+        DecodedImage expected;
+        ASSERT_TRUE(DecodeJPEGBytesRgba(file.data(), file.size(), expected));
+        ImageDefaults::Current().generateMipmaps = c.mipmaps;
+        zntest::CountingGl::Clear();
+        cImageTexture image;
+        ASSERT_TRUE(image.Load(("raw:" + root_ + "/out/photo.jpg").c_str(), false));
+        EXPECT_EQ(zntest::CountingGl::Count("glTexSubImage2D") > 0, c.streamed);
+        EXPECT_EQ(image.GetWidth(), 160);
+        EXPECT_EQ(image.GetHeight(), 40);
+        EXPECT_FALSE(image.transparent);
+        EXPECT_EQ(image.mipmapped, c.mipmaps);
+        EXPECT_TRUE(Raw(image) == Bytes(expected.pixels.get(), expected.pixels.get() + expected.ByteCount()));
+        EXPECT_EQ(Parameter(image, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(Parameter(image, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_TRUE(reports_.errors().empty());
+    }
+    ImageDefaults::Current() = ImageDefaults{};
+
+    // A file that stops in its header is reported as before and shows the
+    // missing picture.
+    Bytes cut = imagefixtures::MakeJpeg(imagefixtures::JpegKind::Rgb, 40);
+    cut.resize(100);
+    Put(root_ + "/out/cut.jpg", cut);
+    const std::string path = "raw:" + root_ + "/out/cut.jpg";
+    cImageTexture image;
+    EXPECT_TRUE(image.Load(path.c_str(), false));
+    EXPECT_EQ(Raw(image), MissingPixels());
+    ASSERT_EQ(reports_.errors().size(), 1u);
+    EXPECT_EQ(reports_.errors()[0], "Failed to load image: " + path);
+    ASSERT_EQ(reports_.warnings().size(), 1u);
+    EXPECT_EQ(reports_.warnings()[0].rfind("JPEG Error: ", 0), 0u);
 }
 
 TEST_F(ImageFileLoadTest, BackslashesBecomeSlashesAndTheExtensionPicksTheReader)

@@ -179,8 +179,10 @@ TEST_F(StateCache, ScissorOfAllZerosDisablesAndAnyOtherRectangleEnables)
     EXPECT_THAT(CallNames(), ElementsAre("glEnable", "glScissor"));
     EXPECT_THAT(RecordingGl::Calls()[1].args, ElementsAre(0, 0, 1, 0));
     RecordingGl::ClearCalls();
-    // The rectangle is not cached: it is sent every time.
+    // The rectangle is cached too: the same one again makes no call.
     RendererGL::SetScissor(0, 0, 1, 0);
+    EXPECT_EQ(RecordingGl::Count(), 0u);
+    RendererGL::SetScissor(0, 0, 1, 2);
     EXPECT_THAT(CallNames(), ElementsAre("glScissor"));
     RecordingGl::ClearCalls();
     RendererGL::SetScissor(0, 0, 0, 0);
@@ -188,6 +190,57 @@ TEST_F(StateCache, ScissorOfAllZerosDisablesAndAnyOtherRectangleEnables)
     RecordingGl::ClearCalls();
     RendererGL::SetScissor(0, 0, 0, 0);
     EXPECT_EQ(RecordingGl::Count(), 0u);
+    // GL keeps the box while the test is off: only the test comes back on.
+    RendererGL::SetScissor(0, 0, 1, 2);
+    EXPECT_THAT(CallNames(), ElementsAre("glEnable"));
+    RecordingGl::ClearCalls();
+    // A negative size is sent as 0, and the same box is then not sent again.
+    RendererGL::SetScissor(0, 0, -5, 2);
+    RendererGL::SetScissor(0, 0, 0, 2);
+    EXPECT_THAT(CallNames(), ElementsAre("glScissor"));
+    EXPECT_THAT(RecordingGl::Calls()[0].args, ElementsAre(0, 0, 0, 2));
+    RecordingGl::ClearCalls();
+    RendererGL::DisableScissor();
+    RendererGL::SetScissor(0, 0, 0, 2);
+    EXPECT_THAT(CallNames(), ElementsAre("glDisable", "glEnable"));
+}
+
+TEST_F(StateCache, AttributeArraysArePointedOnlyWhenTheirPointerOrLayoutChanges)
+{
+    static const float data[8] = {};
+    RendererGL::SetVertexAttribPointer(1, 3, GL_FLOAT, false, 0, data);
+    RendererGL::SetVertexAttribPointer(1, 3, GL_FLOAT, false, 0, data);
+    EXPECT_THAT(CallNames(), ElementsAre("glVertexAttribPointer"));
+    RecordingGl::ClearCalls();
+    const struct {
+        const char* label;
+        int components;
+        uint32_t type;
+        bool normalise;
+        int stride;
+        const void* pointer;
+    } changes[] = {
+        {"pointer", 3, GL_FLOAT, false, 0, data + 1},
+        {"components", 2, GL_FLOAT, false, 0, data + 1},
+        {"type", 2, GL_UNSIGNED_BYTE, false, 0, data + 1},
+        {"normalising", 2, GL_UNSIGNED_BYTE, true, 0, data + 1},
+        {"stride", 2, GL_UNSIGNED_BYTE, true, 8, data + 1},
+    };
+    for (const auto& change : changes) {
+        RendererGL::SetVertexAttribPointer(1, change.components, change.type, change.normalise, change.stride,
+                                           change.pointer);
+        EXPECT_EQ(RecordingGl::Count(), 1u) << change.label;
+        RecordingGl::ClearCalls();
+    }
+    // Another array buffer makes the same pointer an offset into it, and a
+    // deleted buffer leaves its arrays pointing at nothing known.
+    RendererGL::BindVertexBuffer(7);
+    RendererGL::SetVertexAttribPointer(1, 2, GL_UNSIGNED_BYTE, true, 8, data + 1);
+    RendererGL::DeleteBuffer(7);
+    RendererGL::SetVertexAttribPointer(1, 2, GL_UNSIGNED_BYTE, true, 8, data + 1);
+    RendererGL::SetVertexAttribPointer(2, 2, GL_UNSIGNED_BYTE, true, 8, data + 1);
+    EXPECT_THAT(CallNames(), ElementsAre("glBindBuffer", "glVertexAttribPointer", "glBindBuffer", "glDeleteBuffers",
+                                         "glVertexAttribPointer", "glVertexAttribPointer"));
 }
 
 TEST_F(StateCache, DepthBiasTogglesPolygonOffsetOnlyAtZero)

@@ -90,22 +90,26 @@ TEST_F(SubImageCommands, ASubImageBorrowsItsRectangleOfTheParent)
     EXPECT_EQ(PixelAt(pixels, 16, 15, 7), (Bytes{10, 20, 30, 255}));
 }
 
-TEST_F(SubImageCommands, TheFreeIdFormReturnsItsIdEvenWhenNothingWasMade)
+TEST_F(SubImageCommands, TheFreeIdFormReturnsZeroWhenNothingWasMade)
 {
-    // From a missing parent: the ID comes back and names no image.
+    // From a missing parent: reported, nothing registered, no ID handed out.
     const std::uint32_t orphan = E::LoadSubImage(99, "walk");
-    EXPECT_EQ(orphan, 100001u);
-    EXPECT_EQ(E::GetImageExists(orphan), 0);
+    EXPECT_EQ(orphan, 0u);
+    EXPECT_EQ(E::GetImageExists(100001), 0);
+    EXPECT_EQ(E::imageRegistry.GetCount(), 1u);
 
     // A name the parent's list lacks: the loader says so, nothing is kept.
     errors.clear();
     const std::uint32_t unnamed = E::LoadSubImage(3, "jump");
-    EXPECT_NE(unnamed, 0u);
-    EXPECT_EQ(E::GetImageExists(unnamed), 0);
+    EXPECT_EQ(unnamed, 0u);
+    EXPECT_EQ(E::imageRegistry.GetCount(), 1u);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "Error loading sub image - Parent image does not contain sub image jump");
     E::LoadSubImage(11, 3, "jump");
     EXPECT_EQ(E::GetImageExists(11), 0);
+
+    // The IDs the failures looked at are still the next ones given out.
+    EXPECT_EQ(E::LoadSubImage(3, "walk"), 100001u);
 }
 
 TEST_F(SubImageCommands, DeleteAllImagesWithRegisteredSubImages)

@@ -89,6 +89,50 @@ TEST_F(SpriteHit, FixedSpriteIsHitByWorldPointsThatLandOnItOnScreen)
     EXPECT_TRUE(sprite->GetHitTest(14, 14));
 }
 
+TEST_F(SpriteHit, PhysicsShapesDecideBeforeTheRectangle)
+{
+    // The target is 20 x 10 about its centre (32, 32); shapes are in units
+    // about that point. The triangle is the rectangle's upper-left half.
+    const float triangle[6] = {-10.0f, -5.0f, 10.0f, -5.0f, -10.0f, 5.0f};
+    struct Case {
+        const char* label;
+        std::function<void(cSprite2D*)> set;
+        float x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"triangle: inside it", [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); }, 25, 29, true},
+        {"triangle: in the rectangle, outside it", [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); }, 40, 35,
+         false},
+        {"triangle turned half about the offset point: now lower right",
+         [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); s->SetAngle(180); }, 39, 35, true},
+        {"triangle turned half: no longer upper left",
+         [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); s->SetAngle(180); }, 25, 29, false},
+        {"small circle: its centre", [](cSprite2D* s) { s->SetShapeCircle(0, 0, 3); }, 33, 32, true},
+        {"small circle: in the rectangle, outside it", [](cSprite2D* s) { s->SetShapeCircle(0, 0, 3); }, 41, 32,
+         false},
+        {"body: its main box", [](cSprite2D* s) { s->SetShape(cSprite2D::kShapeBox); s->SetPhysicsOn(0); }, 41, 36,
+         true},
+        {"body: an added circle beyond the rectangle",
+         [](cSprite2D* s) { s->SetShape(cSprite2D::kShapeBox); s->SetPhysicsOn(0); s->AddShapeCircle(20, 0, 4); },
+         53, 32, true},
+        {"body: between the box and the added circle",
+         [](cSprite2D* s) { s->SetShape(cSprite2D::kShapeBox); s->SetPhysicsOn(0); s->AddShapeCircle(20, 0, 4); },
+         46, 32, false},
+        {"body: a triangle main shape",
+         [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); s->SetPhysicsOn(0); }, 40, 35, false},
+        {"body: the triangle's own corner", [&](cSprite2D* s) { s->SetShapePolygon(3, triangle); s->SetPhysicsOn(0); },
+         23, 28, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cSprite2D* sprite = MakeTarget();
+        c.set(sprite);
+        EXPECT_EQ(sprite->GetHitTest(c.x, c.y), c.hit);
+        sprite->SetPhysicsDelete();
+    }
+}
+
 TEST_F(SpriteHit, BoundingReachRejectsFarPoints)
 {
     cSprite2D* sprite = MakeTarget();

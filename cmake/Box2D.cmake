@@ -70,5 +70,9 @@ add_library(znt_box2d STATIC ${_znt_box2d_sources})
 target_include_directories(znt_box2d SYSTEM PUBLIC "${ZNT_BOX2D_DIR}/include")
 target_include_directories(znt_box2d PRIVATE "${ZNT_BOX2D_DIR}/src")
 target_compile_definitions(znt_box2d PUBLIC B2_USER_SETTINGS)
-target_link_libraries(znt_box2d PUBLIC Threads::Threads)
+# The island workers are engine threads and the world asks the engine for the
+# processor count, so the library and the engine need each other (CMake
+# repeats the two static libraries on the link line).
+target_include_directories(znt_box2d PRIVATE "${PROJECT_SOURCE_DIR}")
+target_link_libraries(znt_box2d PUBLIC Threads::Threads PRIVATE zintrake)
 set_target_properties(znt_box2d PROPERTIES POSITION_INDEPENDENT_CODE ON)

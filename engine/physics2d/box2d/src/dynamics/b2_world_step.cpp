@@ -1,0 +1,699 @@
+// The engine's world step. Each step builds the constraint islands on the
+// stepping thread and, with workers, hands every island to the pool of
+// island workers, waits until all are solved and then runs the
+// time-of-impact phase itself. The results do not depend on the number of
+// workers: an island's solve reads only its own bodies, contacts and joints
+// and the static bodies it touches (never written by a solve), and the
+// decisions that change bodies outside the island's own state (sleeping)
+// are applied on the stepping thread after the wait.
+#include <cstring>
+#include <new>
+
+#include "box2d/b2_body.h"
+#include "box2d/b2_broad_phase.h"
+#include "box2d/b2_contact.h"
+#include "box2d/b2_fixture.h"
+#include "box2d/b2_joint.h"
+#include "box2d/b2_time_of_impact.h"
+#include "box2d/b2_timer.h"
+#include "box2d/b2_world.h"
+
+#include "b2_contact_solver.h"
+#include "b2_island.h"
+#include "b2_island_worker.h"
+
+#include "engine/core/EngineCommands.h"
+
+b2World::b2World(const b2Vec2& gravity, bool allowSleep)
+{
+	m_destructionListener = nullptr;
+	m_debugDraw = nullptr;
+
+	m_bodyList = nullptr;
+	m_jointList = nullptr;
+	m_bodyCount = 0;
+	m_jointCount = 0;
+
+	m_warmStarting = true;
+	m_continuousPhysics = true;
+	m_subStepping = false;
+	m_stepComplete = true;
+
+	m_allowSleep = allowSleep;
+	m_gravity = gravity;
+
+	m_newContacts = false;
+	m_locked = false;
+	m_clearForces = true;
+	m_inv_dt0 = 0.0f;
+
+	m_contactManager.m_allocator = &m_blockAllocator;
+	memset(&m_profile, 0, sizeof(b2Profile));
+
+	m_workers = nullptr;
+	m_workerCount = 1;
+	m_islandCount = 0;
+	SetThreadCount(EngineCommands::GetNumProcessorsCached());
+}
+
+b2World::~b2World()
+{
+	// Some shapes allocate their own memory.
+	for (b2Body* b = m_bodyList; b; b = b->m_next)
+	{
+		b2Fixture* f = b->m_fixtureList;
+		while (f)
+		{
+			b2Fixture* next = f->m_next;
+			f->m_proxyCount = 0;
+			f->Destroy(&m_blockAllocator);
+			f = next;
+		}
+	}
+	StopThreads();
+}
+
+void b2World::SetThreadCount(int count)
+{
+	StopThreads();
+	if (count < 0)
+	{
+		count = EngineCommands::GetNumProcessorsCached();
+	}
+	// More workers than that only cost threads: no step has more islands
+	// solving at once than a machine has cores to run them.
+	if (count > maxWorkerCount)
+	{
+		count = maxWorkerCount;
+	}
+	if (count < 2)
+	{
+		return;
+	}
+
+	m_workers = new IslandWorkerThread[count];
+	m_workerCount = count;
+	int32 started = 0;
+	for (int32 i = 0; i < count; ++i)
+	{
+		m_workers[i].Attach(&m_startSignal, &m_doneSignal, &m_jobLock, &m_islandJobs);
+		m_workers[i].Start();
+		if (m_workers[i].IsRunning())
+		{
+			++started;
+		}
+	}
+	// Without a single thread the jobs would wait for ever.
+	if (started == 0)
+	{
+		StopThreads();
+	}
+}
+
+void b2World::StopThreads()
+{
+	if (m_workers != nullptr)
+	{
+		const int32 count = m_workerCount;
+		for (int32 i = 0; i < count; ++i)
+		{
+			m_workers[i].Stop();
+		}
+		EngineCommands::Sleep(1);
+		// Idle workers see their stop flag only when woken.
+		m_startSignal.Broadcast();
+		for (int32 i = 0; i < count; ++i)
+		{
+			if (m_workers[i].IsRunning())
+			{
+				m_workers[i].WaitForExit();
+			}
+		}
+		delete[] m_workers;
+		std::lock_guard<std::mutex> hold(m_jobLock);
+		m_islandJobs.head.store(nullptr, std::memory_order_relaxed);
+		m_islandJobs.busyWorkers = 0;
+		m_islandJobs.islandsDone.store(true, std::memory_order_relaxed);
+	}
+	m_workers = nullptr;
+	m_workerCount = 1;
+}
+
+void b2World::SetAllowSleeping(bool flag)
+{
+	// Bodies asleep stay asleep and awake ones awake: the flag only decides
+	// what later steps may do.
+	m_allowSleep = flag;
+}
+
+void b2World::SynchronizeAndFindContacts()
+{
+	b2Timer timer;
+	for (b2Body* b = m_bodyList; b; b = b->GetNext())
+	{
+		if (b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody)
+		{
+			b->SynchronizeFixtures();
+		}
+	}
+	m_contactManager.FindNewContacts();
+	m_profile.broadphase = timer.GetMilliseconds();
+}
+
+void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
+{
+	b2Timer stepTimer;
+
+	// The broad phase catches up with everything that moved since the last
+	// search (fixtures added, bodies moved by the last solve).
+	m_newContacts = false;
+	SynchronizeAndFindContacts();
+
+	m_locked = true;
+
+	b2TimeStep step;
+	step.dt = dt;
+	step.velocityIterations = velocityIterations;
+	step.positionIterations = positionIterations;
+	step.inv_dt = dt > 0.0f ? 1.0f / dt : 0.0f;
+	step.dtRatio = m_inv_dt0 * dt;
+	step.warmStarting = m_warmStarting;
+
+	{
+		b2Timer timer;
+		m_contactManager.Collide();
+		m_profile.collide = timer.GetMilliseconds();
+	}
+
+	if (m_stepComplete && step.dt > 0.0f)
+	{
+		Solve(step);
+	}
+
+	if (m_continuousPhysics && step.dt > 0.0f)
+	{
+		if (m_stepComplete)
+		{
+			SynchronizeAndFindContacts();
+		}
+		b2Timer timer;
+		SolveTOI(step);
+		m_profile.solveTOI = timer.GetMilliseconds();
+	}
+
+	if (step.dt > 0.0f)
+	{
+		m_inv_dt0 = step.inv_dt;
+	}
+
+	if (m_clearForces)
+	{
+		ClearForces();
+	}
+
+	m_locked = false;
+	m_profile.step = stepTimer.GetMilliseconds();
+}
+
+b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** stack, b2Body** bodies,
+							   b2Contact** contacts, b2Joint** joints)
+{
+	int32 stackCount = 0;
+	int32 bodyCount = 0;
+	int32 staticCount = 0;
+	int32 contactCount = 0;
+	int32 jointCount = 0;
+
+	stack[stackCount++] = seed;
+	seed->m_flags |= b2Body::e_islandFlag;
+
+	// Depth-first search over the constraint graph.
+	while (stackCount > 0)
+	{
+		b2Body* b = stack[--stackCount];
+		b->m_islandIndex = bodyCount;
+		bodies[bodyCount++] = b;
+
+		// Islands do not grow across static bodies, which keeps them small.
+		if (b->GetType() == b2_staticBody)
+		{
+			++staticCount;
+			continue;
+		}
+
+		// Awake, without touching the sleep time.
+		b->m_flags |= b2Body::e_awakeFlag;
+
+		for (b2ContactEdge* ce = b->m_contactList; ce; ce = ce->next)
+		{
+			b2Contact* contact = ce->contact;
+			if (contact->m_flags & b2Contact::e_islandFlag)
+			{
+				continue;
+			}
+			if (contact->IsEnabled() == false || contact->IsTouching() == false)
+			{
+				continue;
+			}
+			if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+			{
+				continue;
+			}
+			contacts[contactCount++] = contact;
+			contact->m_flags |= b2Contact::e_islandFlag;
+
+			b2Body* other = ce->other;
+			if (other->m_flags & b2Body::e_islandFlag)
+			{
+				continue;
+			}
+			stack[stackCount++] = other;
+			other->m_flags |= b2Body::e_islandFlag;
+		}
+
+		for (b2JointEdge* je = b->m_jointList; je; je = je->next)
+		{
+			if (je->joint->m_islandFlag)
+			{
+				continue;
+			}
+			b2Body* other = je->other;
+			if (other->IsEnabled() == false)
+			{
+				continue;
+			}
+			joints[jointCount++] = je->joint;
+			je->joint->m_islandFlag = true;
+
+			if (other->m_flags & b2Body::e_islandFlag)
+			{
+				continue;
+			}
+			stack[stackCount++] = other;
+			other->m_flags |= b2Body::e_islandFlag;
+		}
+	}
+
+	void* memory = m_tempAllocator.Allocate(sizeof(b2Island));
+	b2Island* island = new (memory) b2Island(bodyCount, contactCount, jointCount, &m_tempAllocator,
+											 m_contactManager.m_contactListener);
+	memcpy(island->m_bodies, bodies, bodyCount * sizeof(b2Body*));
+	memcpy(island->m_contacts, contacts, contactCount * sizeof(b2Contact*));
+	memcpy(island->m_joints, joints, jointCount * sizeof(b2Joint*));
+	island->m_bodyCount = bodyCount;
+	island->m_staticBodyCount = staticCount;
+	island->m_contactCount = contactCount;
+	island->m_jointCount = jointCount;
+	island->ReserveStaticBodies(staticCount);
+	island->InitContactSolver(step);
+
+	// Later islands may take the static bodies too.
+	for (int32 i = 0; i < bodyCount && staticCount > 0; ++i)
+	{
+		if (bodies[i]->GetType() == b2_staticBody)
+		{
+			bodies[i]->m_flags &= ~b2Body::e_islandFlag;
+			--staticCount;
+		}
+	}
+	return island;
+}
+
+IslandJob* b2World::PushIslandJob(b2Island* island, const b2TimeStep& step, IslandJob* builtBefore)
+{
+	void* memory = m_tempAllocator.Allocate(sizeof(IslandJob));
+	IslandJob* job = new (memory) IslandJob;
+	job->island = island;
+	job->step = step;
+	job->gravity = m_gravity;
+	job->allowSleep = m_allowSleep;
+	job->built = builtBefore;
+
+	std::lock_guard<std::mutex> hold(m_jobLock);
+	job->next = m_islandJobs.head.load(std::memory_order_relaxed);
+	m_islandJobs.head.store(job, std::memory_order_relaxed);
+	m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
+	return job;
+}
+
+void b2World::FinishIslandJobs(IslandJob* lastBuilt)
+{
+	if (lastBuilt == nullptr)
+	{
+		return;
+	}
+	m_startSignal.Broadcast();
+	m_doneSignal.Wait([this] { return m_islandJobs.islandsDone.load(std::memory_order_relaxed); });
+
+	// Sleeping writes the bodies' flags, which island building reads; done
+	// here, after every solve, it races with nothing. The islands share no
+	// dynamic body, so the order does not matter.
+	for (IslandJob* job = lastBuilt; job; job = job->built)
+	{
+		if (job->island->ReadyToSleep())
+		{
+			job->island->PutToSleep();
+		}
+		job->island->~b2Island();
+	}
+}
+
+void b2World::Solve(const b2TimeStep& step)
+{
+	b2Timer solveTimer;
+	m_profile.solveInit = 0.0f;
+	m_profile.solveVelocity = 0.0f;
+	m_profile.solvePosition = 0.0f;
+
+	// Worst-case search arrays; each island then takes exactly its size.
+	b2Body** stack = static_cast<b2Body**>(m_stackAllocator.Allocate(m_bodyCount * sizeof(b2Body*)));
+	b2Body** bodies = static_cast<b2Body**>(m_stackAllocator.Allocate(m_bodyCount * sizeof(b2Body*)));
+	b2Contact** contacts = static_cast<b2Contact**>(
+		m_stackAllocator.Allocate(m_contactManager.m_contactCount * sizeof(b2Contact*)));
+	b2Joint** joints = static_cast<b2Joint**>(m_stackAllocator.Allocate(m_jointCount * sizeof(b2Joint*)));
+
+	for (b2Body* b = m_bodyList; b; b = b->m_next)
+	{
+		b->m_flags &= ~b2Body::e_islandFlag;
+	}
+	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	{
+		c->m_flags &= ~b2Contact::e_islandFlag;
+	}
+	for (b2Joint* j = m_jointList; j; j = j->m_next)
+	{
+		j->m_islandFlag = false;
+	}
+	m_islandCount = 0;
+
+	b2Timer buildTimer;
+	IslandJob* lastBuilt = nullptr;
+	for (b2Body* seed = m_bodyList; seed; seed = seed->m_next)
+	{
+		if (seed->m_flags & b2Body::e_islandFlag)
+		{
+			continue;
+		}
+		if (seed->IsAwake() == false || seed->IsEnabled() == false || seed->GetType() == b2_staticBody)
+		{
+			continue;
+		}
+
+		b2Island* island = BuildIsland(seed, step, stack, bodies, contacts, joints);
+		++m_islandCount;
+
+		if (m_workerCount < 2)
+		{
+			b2Profile profile;
+			island->Solve(&profile, step, m_gravity, m_allowSleep);
+			if (island->ReadyToSleep())
+			{
+				island->PutToSleep();
+			}
+			island->~b2Island();
+			m_tempAllocator.Reset();
+		}
+		else
+		{
+			lastBuilt = PushIslandJob(island, step, lastBuilt);
+		}
+	}
+	m_profile.solveInit = buildTimer.GetMilliseconds();
+
+	m_stackAllocator.Free(joints);
+	m_stackAllocator.Free(contacts);
+	m_stackAllocator.Free(bodies);
+	m_stackAllocator.Free(stack);
+
+	FinishIslandJobs(lastBuilt);
+
+	m_profile.solve = solveTimer.GetMilliseconds();
+	m_tempAllocator.Reset();
+}
+
+void b2World::SolveTOI(const b2TimeStep& step)
+{
+	// Runs on the stepping thread alone, so its island needs no static-body
+	// list: the bodies' own island indices are right.
+	void* memory = m_tempAllocator.Allocate(sizeof(b2Island));
+	b2Island* island = new (memory) b2Island(2 * b2_maxTOIContacts, b2_maxTOIContacts, 0, &m_tempAllocator,
+											 m_contactManager.m_contactListener);
+
+	if (m_stepComplete)
+	{
+		for (b2Body* b = m_bodyList; b; b = b->m_next)
+		{
+			b->m_flags &= ~b2Body::e_islandFlag;
+			b->m_sweep.alpha0 = 0.0f;
+		}
+		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		{
+			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			c->m_toiCount = 0;
+			c->m_toi = 1.0f;
+		}
+	}
+
+	for (;;)
+	{
+		// The earliest time of impact.
+		b2Contact* minContact = nullptr;
+		float minAlpha = 1.0f;
+
+		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		{
+			if (c->IsEnabled() == false)
+			{
+				continue;
+			}
+			// No contact takes part in more than the library's sub-steps.
+			if (c->m_toiCount > b2_maxSubSteps)
+			{
+				continue;
+			}
+
+			float alpha = 1.0f;
+			if (c->m_flags & b2Contact::e_toiFlag)
+			{
+				alpha = c->m_toi;
+			}
+			else
+			{
+				b2Fixture* fA = c->GetFixtureA();
+				b2Fixture* fB = c->GetFixtureB();
+				if (fA->IsSensor() || fB->IsSensor())
+				{
+					continue;
+				}
+
+				b2Body* bA = fA->GetBody();
+				b2Body* bB = fB->GetBody();
+				const b2BodyType typeA = bA->m_type;
+				const b2BodyType typeB = bB->m_type;
+
+				const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
+				const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
+				if (activeA == false && activeB == false)
+				{
+					continue;
+				}
+
+				// Only bullets, or bodies against static and kinematic ones.
+				const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
+				const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
+				if (collideA == false && collideB == false)
+				{
+					continue;
+				}
+
+				// Both sweeps on the same interval.
+				float alpha0 = bA->m_sweep.alpha0;
+				if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
+				{
+					alpha0 = bB->m_sweep.alpha0;
+					bA->m_sweep.Advance(alpha0);
+				}
+				else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
+				{
+					alpha0 = bA->m_sweep.alpha0;
+					bB->m_sweep.Advance(alpha0);
+				}
+				b2Assert(alpha0 < 1.0f);
+
+				b2TOIInput input;
+				input.proxyA.Set(fA->GetShape(), c->GetChildIndexA());
+				input.proxyB.Set(fB->GetShape(), c->GetChildIndexB());
+				input.sweepA = bA->m_sweep;
+				input.sweepB = bB->m_sweep;
+				input.tMax = 1.0f;
+
+				b2TOIOutput output;
+				b2TimeOfImpact(&output, &input);
+
+				// The fraction of what was left of the step.
+				const float beta = output.t;
+				if (output.state == b2TOIOutput::e_touching)
+				{
+					alpha = b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+				}
+				else
+				{
+					alpha = 1.0f;
+				}
+				c->m_toi = alpha;
+				c->m_flags |= b2Contact::e_toiFlag;
+			}
+
+			if (alpha < minAlpha)
+			{
+				minContact = c;
+				minAlpha = alpha;
+			}
+		}
+
+		if (minContact == nullptr || 1.0f - 10.0f * b2_epsilon < minAlpha)
+		{
+			m_stepComplete = true;
+			break;
+		}
+
+		// The two bodies to the time of impact.
+		b2Fixture* fA = minContact->GetFixtureA();
+		b2Fixture* fB = minContact->GetFixtureB();
+		b2Body* bA = fA->GetBody();
+		b2Body* bB = fB->GetBody();
+
+		const b2Sweep backup1 = bA->m_sweep;
+		const b2Sweep backup2 = bB->m_sweep;
+		bA->Advance(minAlpha);
+		bB->Advance(minAlpha);
+
+		minContact->Update(m_contactManager.m_contactListener);
+		minContact->m_flags &= ~b2Contact::e_toiFlag;
+		++minContact->m_toiCount;
+
+		if (minContact->IsEnabled() == false || minContact->IsTouching() == false)
+		{
+			// Not solid after all: back to where they were.
+			minContact->SetEnabled(false);
+			bA->m_sweep = backup1;
+			bB->m_sweep = backup2;
+			bA->SynchronizeTransform();
+			bB->SynchronizeTransform();
+			continue;
+		}
+
+		bA->SetAwake(true);
+		bB->SetAwake(true);
+
+		island->Clear();
+		island->Add(bA);
+		island->Add(bB);
+		island->Add(minContact);
+		bA->m_flags |= b2Body::e_islandFlag;
+		bB->m_flags |= b2Body::e_islandFlag;
+		minContact->m_flags |= b2Contact::e_islandFlag;
+
+		// Their contacts with static, kinematic and bullet bodies.
+		b2Body* pair[2] = {bA, bB};
+		for (b2Body* body : pair)
+		{
+			if (body->m_type != b2_dynamicBody)
+			{
+				continue;
+			}
+			for (b2ContactEdge* ce = body->m_contactList; ce; ce = ce->next)
+			{
+				if (island->m_bodyCount == island->m_bodyCapacity ||
+					island->m_contactCount == island->m_contactCapacity)
+				{
+					break;
+				}
+
+				b2Contact* contact = ce->contact;
+				if (contact->m_flags & b2Contact::e_islandFlag)
+				{
+					continue;
+				}
+
+				b2Body* other = ce->other;
+				if (other->m_type == b2_dynamicBody && body->IsBullet() == false && other->IsBullet() == false)
+				{
+					continue;
+				}
+				if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+				{
+					continue;
+				}
+
+				// Tentatively to the time of impact.
+				const b2Sweep backup = other->m_sweep;
+				if ((other->m_flags & b2Body::e_islandFlag) == 0)
+				{
+					other->Advance(minAlpha);
+				}
+
+				contact->Update(m_contactManager.m_contactListener);
+
+				if (contact->IsEnabled() == false || contact->IsTouching() == false)
+				{
+					other->m_sweep = backup;
+					other->SynchronizeTransform();
+					continue;
+				}
+
+				contact->m_flags |= b2Contact::e_islandFlag;
+				island->Add(contact);
+
+				if (other->m_flags & b2Body::e_islandFlag)
+				{
+					continue;
+				}
+				other->m_flags |= b2Body::e_islandFlag;
+				if (other->m_type != b2_staticBody)
+				{
+					other->SetAwake(true);
+				}
+				island->Add(other);
+			}
+		}
+
+		b2TimeStep subStep;
+		subStep.dt = (1.0f - minAlpha) * step.dt;
+		subStep.inv_dt = 1.0f / subStep.dt;
+		subStep.dtRatio = 1.0f;
+		subStep.positionIterations = 20;
+		subStep.velocityIterations = step.velocityIterations;
+		subStep.warmStarting = false;
+		island->SolveTOI(subStep, bA->m_islandIndex, bB->m_islandIndex);
+
+		// Island flags off, broad phase up to date, and every time of
+		// impact of a moved body worked out again.
+		for (int32 i = 0; i < island->m_bodyCount; ++i)
+		{
+			b2Body* body = island->m_bodies[i];
+			body->m_flags &= ~b2Body::e_islandFlag;
+			if (body->m_type != b2_dynamicBody)
+			{
+				continue;
+			}
+			body->SynchronizeFixtures();
+			for (b2ContactEdge* ce = body->m_contactList; ce; ce = ce->next)
+			{
+				ce->contact->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			}
+		}
+
+		// New contacts from the moves (and some destroyed).
+		m_contactManager.FindNewContacts();
+
+		if (m_subStepping)
+		{
+			m_stepComplete = false;
+			break;
+		}
+	}
+
+	island->~b2Island();
+	m_tempAllocator.Reset();
+}

@@ -1,0 +1,184 @@
+// The threaded world step: islands solved on worker threads give the same
+// bits as islands solved one after another on the stepping thread, static
+// bodies shared by islands are never written, and the worker pool is
+// started, replaced and joined as asked.
+#include <gtest/gtest.h>
+
+#include <box2d/box2d.h>
+
+#include <cstring>
+#include <dirent.h>
+
+#include "engine/core/EngineCommands.h"
+#include "tests/physics2d/PhysicsScenes.h"
+
+namespace {
+
+using namespace physics_scenes;
+
+constexpr float kStep = 1.0f / 60.0f;
+
+struct Outcome {
+    std::uint64_t hash;
+    int firstIslandCount;
+};
+
+Outcome RunStacks(int workers, bool allowSleep, int steps)
+{
+    b2World world(b2Vec2(0.0f, -10.0f), allowSleep);
+    world.SetThreadCount(workers);
+    BuildStacksScene(world);
+    Outcome outcome{0, 0};
+    for (int i = 0; i < steps; ++i) {
+        world.Step(kStep, 10, 10);
+        if (i == 0)
+            outcome.firstIslandCount = world.GetIslandCount();
+    }
+    outcome.hash = StateHash(world);
+    return outcome;
+}
+
+// The threads of this process, as the kernel lists them.
+int ThreadCount()
+{
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return -1;
+    int count = 0;
+    while (dirent* entry = readdir(tasks))
+        if (entry->d_name[0] != '.')
+            ++count;
+    closedir(tasks);
+    return count;
+}
+
+class WorkerCounts : public ::testing::TestWithParam<int> {};
+
+TEST_P(WorkerCounts, StacksOnOneGroundGiveTheSameBitsAsOneThread)
+{
+    for (bool allowSleep : {true, false}) {
+        SCOPED_TRACE(allowSleep ? "sleeping allowed" : "sleeping off");
+        const Outcome alone = RunStacks(1, allowSleep, 300);
+        const Outcome threaded = RunStacks(GetParam(), allowSleep, 300);
+        // Eight stacks, the pendulum, the jointed pair and the paddle.
+        EXPECT_EQ(alone.firstIslandCount, 11);
+        EXPECT_EQ(threaded.firstIslandCount, alone.firstIslandCount);
+        EXPECT_EQ(threaded.hash, alone.hash);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
+
+TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)
+{
+    b2World world(b2Vec2(0.0f, -10.0f), true);
+    world.SetThreadCount(15);
+    b2Body* ground = BuildStacksScene(world);
+    b2Transform before = ground->GetTransform();
+    const b2Vec2 centreBefore = ground->GetWorldCenter();
+    for (int i = 0; i < 300; ++i)
+        world.Step(kStep, 10, 10);
+    const b2Transform after = ground->GetTransform();
+    EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    EXPECT_EQ(ground->GetWorldCenter(), centreBefore);
+    EXPECT_EQ(ground->GetLinearVelocity(), b2Vec2(0.0f, 0.0f));
+    EXPECT_EQ(ground->GetAngularVelocity(), 0.0f);
+}
+
+TEST(WorldStepThreads, BoxesComeToRestOnTheGround)
+{
+    // The threaded solve still solves: a box dropped onto the ground ends
+    // resting on it, and the island then falls asleep.
+    b2World world(b2Vec2(0.0f, -10.0f), true);
+    world.SetThreadCount(4);
+    AddGround(world, 10.0f);
+    b2Body* box = AddBox(world, 0.0f, 3.0f, 0.0f);
+    for (int i = 0; i < 300; ++i)
+        world.Step(kStep, 10, 10);
+    EXPECT_NEAR(box->GetPosition().y, 0.5f, 0.02f);
+    EXPECT_FALSE(box->IsAwake());
+}
+
+TEST(WorldStepThreads, ThreadCountRules)
+{
+    const int processors = EngineCommands::GetNumProcessorsCached();
+    b2World world(b2Vec2(0.0f, 10.0f), true);
+    // The constructor starts one worker per processor (none on one).
+    EXPECT_EQ(world.GetThreadCount(), processors > 1 ? std::min(processors, 64) : 1);
+
+    const struct {
+        int asked;
+        int workers;
+    } cases[] = {
+        {0, 1}, {1, 1}, {2, 2}, {15, 15}, {64, 64}, {65, 64}, {1000, 64},
+        {-1, processors > 1 ? std::min(processors, 64) : 1}, {-7, processors > 1 ? std::min(processors, 64) : 1},
+    };
+    const int baseline = ThreadCount() - world.GetThreadCount() * (world.GetThreadCount() > 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        world.SetThreadCount(c.asked);
+        EXPECT_EQ(world.GetThreadCount(), c.workers);
+        // The old pool is gone before the new one starts: exactly the new
+        // workers run.
+        EXPECT_EQ(ThreadCount(), baseline + (c.workers > 1 ? c.workers : 0));
+    }
+}
+
+TEST(WorldStepThreads, StopThreadsAndDestructionJoinTheWorkers)
+{
+    const int before = ThreadCount();
+    {
+        b2World world(b2Vec2(0.0f, 10.0f), true);
+        world.SetThreadCount(6);
+        EXPECT_EQ(ThreadCount(), before + 6);
+        world.StopThreads();
+        EXPECT_EQ(ThreadCount(), before);
+        EXPECT_EQ(world.GetThreadCount(), 1);
+        world.SetThreadCount(5);
+        AddGround(world, 5.0f);
+        AddBox(world, 0.0f, 0.5f, 0.0f);
+        world.Step(kStep, 10, 10);
+        EXPECT_EQ(world.GetIslandCount(), 1);
+        EXPECT_EQ(ThreadCount(), before + 5);
+    }
+    // Destroyed while its workers were idle: all woken, stopped and joined.
+    EXPECT_EQ(ThreadCount(), before);
+}
+
+TEST(WorldStepThreads, NoAwakeBodyBuildsNoIsland)
+{
+    b2World world(b2Vec2(0.0f, -10.0f), true);
+    world.SetThreadCount(4);
+    AddGround(world, 5.0f);
+    b2Body* box = AddBox(world, 0.0f, 0.5f, 0.0f);
+    world.Step(kStep, 10, 10);
+    EXPECT_EQ(world.GetIslandCount(), 1);
+    box->SetAwake(false);
+    for (int i = 0; i < 3; ++i) {
+        world.Step(kStep, 10, 10);
+        EXPECT_EQ(world.GetIslandCount(), 0);
+    }
+    EXPECT_FALSE(box->IsAwake());
+}
+
+TEST(WorldStepThreads, IslandsAreCountedPerStep)
+{
+    for (int workers : {1, 3}) {
+        SCOPED_TRACE(workers);
+        b2World world(b2Vec2(0.0f, -10.0f), false);
+        world.SetThreadCount(workers);
+        AddGround(world, 20.0f);
+        // Three separate stacks, then two of them pushed into one.
+        AddStack(world, -6.0f, 2, 0.0f);
+        AddStack(world, 0.0f, 2, 0.0f);
+        AddStack(world, 6.0f, 2, 0.0f);
+        world.Step(kStep, 10, 10);
+        EXPECT_EQ(world.GetIslandCount(), 3);
+        AddBox(world, 3.0f, 2.55f, 0.0f, 2.55f);
+        world.Step(kStep, 10, 10);
+        world.Step(kStep, 10, 10);
+        EXPECT_EQ(world.GetIslandCount(), 2);
+    }
+}
+
+} // namespace

@@ -1294,8 +1294,14 @@ public:
     /// The most points an image-outline polygon keeps, limited to 2..12.
     static void SetPhysicsMaxPolygonPoints(int count);
     static class b2World* GetPhysicsWorld();
-    /// Milliseconds the last world step spent solving; 0 without a world.
+    /// Milliseconds the last world step spent solving (islands built,
+    /// solved and waited for); 0 without a world.
     static float GetPhysicsSolveTime();
+    /// The world's island workers: negative = one per processor, 0 or 1 =
+    /// islands solved on the calling thread, at most 64.
+    static void SetPhysicsThreads(int count);
+    /// The number of islands the last world step built; 0 without a world.
+    static int GetPhysicsIslandCount();
     /// A force at (x, y) in virtual units that pulls (positive power) or
     /// pushes every dynamic body within range (negative: everywhere); with
     /// fade the power falls with the squared distance, capped at the limit

@@ -13,8 +13,9 @@ void PhysicsWorld2D::CreateWorld()
 {
     // A second start replaces the world rather than leaking it.
     DestroyWorld();
-    auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY));
-    world->SetAllowSleeping(true);
+    // One island worker per processor to start with (SetPhysicsThreads
+    // changes that).
+    auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY), true);
     if (!EngineCommands::destructionListener)
         EngineCommands::destructionListener = new MyDestructionListener();
     world->SetDestructionListener(EngineCommands::destructionListener);
@@ -36,10 +37,17 @@ void PhysicsWorld2D::AttachDebugDraw()
         EngineCommands::physicsWorld->SetDebugDraw(&DebugDraw::Instance());
 }
 
+void PhysicsWorld2D::StopWorkers()
+{
+    if (EngineCommands::physicsWorld)
+        EngineCommands::physicsWorld->StopThreads();
+}
+
 void PhysicsWorld2D::DestroyWorld()
 {
     // Sprite bodies go with the world; a sprite destroyed later must not
-    // destroy its body again.
+    // destroy its body again. The world's workers are stopped and joined by
+    // its destructor.
     if (EngineCommands::physicsWorld)
         cSprite2D::ForgetAllBodies();
     delete EngineCommands::physicsWorld;

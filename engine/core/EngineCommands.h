@@ -11,6 +11,9 @@
 
 class Utf8String;
 template <class T> class IdRegistry;
+namespace ZNT {
+class MyDestructionListener;
+}
 
 class EngineCommands {
 public:
@@ -794,7 +797,7 @@ public:
     static int positionIterations;
     static int maxPolygonPoints;
     static std::uint8_t physicsDebugOn;
-    static class MyDestructionListener* destructionListener;  // created once, kept for the run
+    static ZNT::MyDestructionListener* destructionListener;  // created once, kept for the run
 
     // ---- platform: input state of keys, mice and touches ----
     // One process-wide input state, written by the host's input events

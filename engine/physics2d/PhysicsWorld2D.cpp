@@ -17,7 +17,7 @@ void PhysicsWorld2D::CreateWorld()
     // changes that).
     auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY), true);
     if (!EngineCommands::destructionListener)
-        EngineCommands::destructionListener = new MyDestructionListener();
+        EngineCommands::destructionListener = new ZNT::MyDestructionListener();
     world->SetDestructionListener(EngineCommands::destructionListener);
     EngineCommands::physicsWorld = world;
 }
@@ -34,7 +34,7 @@ void PhysicsWorld2D::CreateGroundBody()
 void PhysicsWorld2D::AttachDebugDraw()
 {
     if (EngineCommands::physicsWorld)
-        EngineCommands::physicsWorld->SetDebugDraw(&DebugDraw::Instance());
+        EngineCommands::physicsWorld->SetDebugDraw(&ZNT::DebugDraw::Instance());
 }
 
 void PhysicsWorld2D::StopWorkers()

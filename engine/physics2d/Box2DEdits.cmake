@@ -21,7 +21,7 @@ znt_box2d_edit("src/dynamics/b2_joint.cpp"
 # drawing) stays as it is.
 znt_box2d_edit("include/box2d/b2_world.h"
   "#include \"b2_world_callbacks.h\"\n"
-  "#include \"b2_world_callbacks.h\"\n#include \"b2_island_job.h\"\n#include \"b2_temp_allocator.h\"\n#include \"b2_worker_signal.h\"\n\n#include <mutex>\n\nclass IslandWorkerThread;\n"
+  "#include \"b2_world_callbacks.h\"\n#include \"b2_island_job.h\"\n#include \"b2_temp_allocator.h\"\n#include \"b2_worker_signal.h\"\n\n#include <mutex>\n\nclass IslandWorkerThread;\nstruct b2StepScratch;\n"
   1)
 znt_box2d_edit("include/box2d/b2_world.h"
   "\tb2World(const b2Vec2& gravity);\n"
@@ -61,6 +61,18 @@ private:
 	IslandJob* PushIslandJob(b2Island* island, const b2TimeStep& step, IslandJob* builtBefore);
 	// Waits for the workers, then applies the islands' sleep decisions.
 	void FinishIslandJobs(IslandJob* lastBuilt);
+	// Runs run(context, begin, end) over count items split among the workers
+	// and this thread; returns when every piece is done.
+	void RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context);
+	// The contact manager's update of every contact, with the new manifolds
+	// worked out in parallel first.
+	void CollideContacts();
+	// The times of impact of every contact at the start of the phase, in
+	// parallel.
+	void PrecomputeTimesOfImpact();
+	// One contact's time of impact within the step (cached in the contact);
+	// false when the contact takes no part.
+	bool ComputeTimeOfImpact(b2Contact* contact, float* alpha);
 "
   1)
 znt_box2d_edit("include/box2d/b2_world.h"
@@ -75,6 +87,7 @@ znt_box2d_edit("include/box2d/b2_world.h"
 	IslandJobList m_islandJobs;
 	b2TempAllocator m_tempAllocator;
 	int32 m_islandCount;
+	b2StepScratch* m_stepScratch;   // arrays kept from step to step
 };"
   1)
 znt_box2d_edit("include/box2d/b2_world.h" "class b2Joint;\n" "class b2Island;\nclass b2Joint;\n" 1)

@@ -114,4 +114,60 @@ inline b2Body* BuildStacksScene(b2World& world)
     return ground;
 }
 
+/// Enough bodies that every phase splits its work among the workers (more
+/// than a few hundred contacts): 600 boxes and circles dropped into a static
+/// bin, with bullets fired into the heap and a sensor across the bin.
+inline void BuildPileScene(b2World& world)
+{
+    b2BodyDef binDefinition;
+    b2Body* bin = world.CreateBody(&binDefinition);
+    b2PolygonShape side;
+    side.SetAsBox(15.0f, 0.5f, b2Vec2(0.0f, -0.5f), 0.0f);
+    bin->CreateFixture(&side, 0.0f);
+    side.SetAsBox(0.5f, 20.0f, b2Vec2(-15.5f, 20.0f), 0.0f);
+    bin->CreateFixture(&side, 0.0f);
+    side.SetAsBox(0.5f, 20.0f, b2Vec2(15.5f, 20.0f), 0.0f);
+    bin->CreateFixture(&side, 0.0f);
+    b2PolygonShape band;
+    band.SetAsBox(15.0f, 0.5f, b2Vec2(0.0f, 6.0f), 0.0f);
+    b2FixtureDef sensor;
+    sensor.shape = &band;
+    sensor.isSensor = true;
+    bin->CreateFixture(&sensor);
+
+    for (int row = 0; row < 24; ++row)
+        for (int column = 0; column < 25; ++column) {
+            b2BodyDef definition;
+            definition.type = b2_dynamicBody;
+            definition.position.Set(-13.5f + 1.1f * float(column) + 0.3f * float(row % 2), 1.0f + 1.2f * float(row));
+            definition.angle = 0.1f * float((row * 7 + column) % 5);
+            b2Body* body = world.CreateBody(&definition);
+            b2FixtureDef fixture;
+            fixture.density = 1.0f;
+            fixture.friction = 0.4f;
+            b2PolygonShape box;
+            b2CircleShape ball;
+            if ((row + column) % 3 == 0) {
+                ball.m_radius = 0.45f;
+                fixture.shape = &ball;
+            } else {
+                box.SetAsBox(0.45f, 0.4f);
+                fixture.shape = &box;
+            }
+            body->CreateFixture(&fixture);
+        }
+
+    for (int i = 0; i < 3; ++i) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.bullet = true;
+        definition.position.Set(-12.0f + 12.0f * float(i), 40.0f);
+        definition.linearVelocity.Set(3.0f * float(i - 1), -150.0f);
+        b2Body* bullet = world.CreateBody(&definition);
+        b2CircleShape ball;
+        ball.m_radius = 0.15f;
+        bullet->CreateFixture(&ball, 5.0f);
+    }
+}
+
 } // namespace physics_scenes

@@ -67,6 +67,20 @@ TEST_P(WorkerCounts, StacksOnOneGroundGiveTheSameBitsAsOneThread)
     }
 }
 
+TEST_P(WorkerCounts, APileBigEnoughToSplitEveryPhaseGivesTheSameBits)
+{
+    auto run = [](int workers) {
+        b2World world(b2Vec2(0.0f, -10.0f), true);
+        world.SetThreadCount(workers);
+        BuildPileScene(world);
+        for (int i = 0; i < 120; ++i)
+            world.Step(kStep, 10, 10);
+        EXPECT_GT(world.GetContactCount(), 1000);
+        return StateHash(world);
+    };
+    EXPECT_EQ(run(GetParam()), run(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
 
 TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)

@@ -12,6 +12,10 @@ class b2Island;
 
 /// One island handed to the workers. Allocated with its island from the
 /// world's temporary allocator and never freed one by one.
+///
+/// The same list carries the other work of a step that splits into
+/// independent pieces (contact updates, times of impact): a job without an
+/// island runs run(context, begin, end) over its range of items instead.
 struct IslandJob
 {
 	IslandJob* next;   // the next job on the list
@@ -20,6 +24,11 @@ struct IslandJob
 	b2Vec2 gravity;
 	bool allowSleep;
 	IslandJob* built;  // the job built before this one in the same step
+
+	void (*run)(void* context, int32 begin, int32 end);
+	void* context;
+	int32 begin;
+	int32 end;
 };
 
 /// The hand-off state between the stepping thread and the workers: a stack

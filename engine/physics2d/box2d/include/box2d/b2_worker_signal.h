@@ -1,4 +1,4 @@
-// A condition variable with broadcast only, on which the island workers
+// A condition variable on which the island workers
 // wait for jobs and the stepping thread waits for the end of a step. The
 // predicate is always tested under the signal's lock, and a broadcast is
 // made under that same lock, so a wake-up given between a waiter's test and
@@ -37,7 +37,17 @@ struct WorkerSignal
 		BroadcastLocked();
 	}
 
-	// The same, for a caller that already holds the lock.
+	// Wakes one thread inside Wait, if there is one: work for one more.
+	void WakeOne()
+	{
+		std::lock_guard<std::mutex> hold(lock);
+		if (waiters > 0)
+		{
+			wake.notify_one();
+		}
+	}
+
+	// Broadcast, for a caller that already holds the lock.
 	void BroadcastLocked()
 	{
 		if (waiters > 0)

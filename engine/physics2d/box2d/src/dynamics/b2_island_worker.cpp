@@ -4,6 +4,67 @@
 
 #include "b2_island.h"
 
+namespace
+{
+
+IslandJob* PopLocked(IslandJobList& jobs)
+{
+	IslandJob* job = jobs.head.load(std::memory_order_relaxed);
+	if (job != nullptr)
+	{
+		jobs.head.store(job->next, std::memory_order_relaxed);
+	}
+	return job;
+}
+
+void Run(IslandJob& job)
+{
+	if (job.island != nullptr)
+	{
+		// The profile of one island's solve is not kept: the world times
+		// the whole solve phase itself.
+		b2Profile profile;
+		job.island->Solve(&profile, job.step, job.gravity, job.allowSleep);
+	}
+	else
+	{
+		job.run(job.context, job.begin, job.end);
+	}
+}
+
+} // namespace
+
+IslandJob* TakeIslandJob(std::mutex& jobLock, IslandJobList& jobs)
+{
+	std::lock_guard<std::mutex> hold(jobLock);
+	IslandJob* job = PopLocked(jobs);
+	if (job != nullptr)
+	{
+		++jobs.busyWorkers;
+	}
+	return job;
+}
+
+void RunIslandJobs(IslandJob* job, std::mutex& jobLock, IslandJobList& jobs, WorkerSignal& doneSignal)
+{
+	while (job != nullptr)
+	{
+		Run(*job);
+
+		std::lock_guard<std::mutex> hold(jobLock);
+		job = PopLocked(jobs);
+		if (job == nullptr && --jobs.busyWorkers == 0)
+		{
+			// The last busy taker with nothing left: every job pushed so far
+			// is done (a later push clears the flag again under the job
+			// lock).
+			std::lock_guard<std::mutex> signal(doneSignal.lock);
+			jobs.islandsDone.store(true, std::memory_order_relaxed);
+			doneSignal.BroadcastLocked();
+		}
+	}
+}
+
 IslandWorkerThread::~IslandWorkerThread()
 {
 	// Run uses this object's members until it returns.
@@ -17,24 +78,6 @@ void IslandWorkerThread::Attach(WorkerSignal* startSignal, WorkerSignal* doneSig
 	m_doneSignal = doneSignal;
 	m_jobLock = jobLock;
 	m_jobs = jobs;
-}
-
-IslandJob* IslandWorkerThread::PopLocked()
-{
-	IslandJob* job = m_jobs->head.load(std::memory_order_relaxed);
-	if (job != nullptr)
-	{
-		m_jobs->head.store(job->next, std::memory_order_relaxed);
-	}
-	return job;
-}
-
-void IslandWorkerThread::Solve(IslandJob& job)
-{
-	// The profile of a worker's solve is not kept: the world times the
-	// whole solve phase itself.
-	b2Profile profile;
-	job.island->Solve(&profile, job.step, job.gravity, job.allowSleep);
 }
 
 uint32_t IslandWorkerThread::Run()
@@ -52,33 +95,7 @@ uint32_t IslandWorkerThread::Run()
 		{
 			return 0;
 		}
-
-		IslandJob* job = nullptr;
-		{
-			std::lock_guard<std::mutex> hold(*m_jobLock);
-			job = PopLocked();
-			if (job != nullptr)
-			{
-				++m_jobs->busyWorkers;
-			}
-		}
-
-		while (job != nullptr)
-		{
-			Solve(*job);
-
-			std::lock_guard<std::mutex> hold(*m_jobLock);
-			job = PopLocked();
-			if (job == nullptr && --m_jobs->busyWorkers == 0)
-			{
-				// The last busy worker with nothing left: the step's islands
-				// are solved (unless the stepping thread pushes more, which
-				// clears the flag again under the job lock).
-				std::lock_guard<std::mutex> signal(m_doneSignal->lock);
-				m_jobs->islandsDone.store(true, std::memory_order_relaxed);
-				m_doneSignal->BroadcastLocked();
-			}
-		}
+		RunIslandJobs(TakeIslandJob(*m_jobLock, *m_jobs), *m_jobLock, *m_jobs, *m_doneSignal);
 	}
 	return 0;
 }

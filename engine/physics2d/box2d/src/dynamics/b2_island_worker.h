@@ -13,6 +13,16 @@
 
 #include "engine/platform/ZNTThread.h"
 
+/// Pops the head job under the job lock and counts its taker as busy; null
+/// when the list is empty.
+IslandJob* TakeIslandJob(std::mutex& jobLock, IslandJobList& jobs);
+
+/// Runs the job taken (an island's solve or a range of other work), then
+/// every job still on the list, one at a time. The taker that finds the list
+/// empty with no other taker busy marks the jobs done and wakes whoever waits
+/// on the done signal.
+void RunIslandJobs(IslandJob* job, std::mutex& jobLock, IslandJobList& jobs, WorkerSignal& doneSignal);
+
 class IslandWorkerThread : public ZNTThread
 {
 public:
@@ -25,9 +35,6 @@ public:
 	uint32_t Run() override;
 
 private:
-	// Pops the head job under the job lock (the caller holds it).
-	IslandJob* PopLocked();
-	void Solve(IslandJob& job);
 
 	WorkerSignal* m_startSignal = nullptr;
 	WorkerSignal* m_doneSignal = nullptr;

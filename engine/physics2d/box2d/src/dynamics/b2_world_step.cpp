@@ -6,6 +6,7 @@
 // and the static bodies it touches (never written by a solve), and the
 // decisions that change bodies outside the island's own state (sleeping)
 // are applied on the stepping thread after the wait.
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -21,6 +22,7 @@
 #include "b2_contact_solver.h"
 #include "b2_island.h"
 #include "b2_island_worker.h"
+#include "b2_step_scratch.h"
 
 #include "engine/core/EngineCommands.h"
 
@@ -53,6 +55,7 @@ b2World::b2World(const b2Vec2& gravity, bool allowSleep)
 	m_workers = nullptr;
 	m_workerCount = 1;
 	m_islandCount = 0;
+	m_stepScratch = new b2StepScratch;
 	SetThreadCount(EngineCommands::GetNumProcessorsCached());
 }
 
@@ -71,6 +74,7 @@ b2World::~b2World()
 		}
 	}
 	StopThreads();
+	delete m_stepScratch;
 }
 
 void b2World::SetThreadCount(int count)
@@ -181,7 +185,7 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 
 	{
 		b2Timer timer;
-		m_contactManager.Collide();
+		CollideContacts();
 		m_profile.collide = timer.GetMilliseconds();
 	}
 
@@ -329,10 +333,19 @@ IslandJob* b2World::PushIslandJob(b2Island* island, const b2TimeStep& step, Isla
 	job->allowSleep = m_allowSleep;
 	job->built = builtBefore;
 
-	std::lock_guard<std::mutex> hold(m_jobLock);
-	job->next = m_islandJobs.head.load(std::memory_order_relaxed);
-	m_islandJobs.head.store(job, std::memory_order_relaxed);
-	m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
+	job->run = nullptr;
+	job->context = nullptr;
+	job->begin = 0;
+	job->end = 0;
+	{
+		std::lock_guard<std::mutex> hold(m_jobLock);
+		job->next = m_islandJobs.head.load(std::memory_order_relaxed);
+		m_islandJobs.head.store(job, std::memory_order_relaxed);
+		m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
+	}
+	// An idle worker starts on it while further islands are built; once all
+	// are busy this costs no more than a look at the waiter count.
+	m_startSignal.WakeOne();
 	return job;
 }
 
@@ -452,6 +465,7 @@ void b2World::SolveTOI(const b2TimeStep& step)
 			c->m_toiCount = 0;
 			c->m_toi = 1.0f;
 		}
+		PrecomputeTimesOfImpact();
 	}
 
 	for (;;)
@@ -477,71 +491,9 @@ void b2World::SolveTOI(const b2TimeStep& step)
 			{
 				alpha = c->m_toi;
 			}
-			else
+			else if (ComputeTimeOfImpact(c, &alpha) == false)
 			{
-				b2Fixture* fA = c->GetFixtureA();
-				b2Fixture* fB = c->GetFixtureB();
-				if (fA->IsSensor() || fB->IsSensor())
-				{
-					continue;
-				}
-
-				b2Body* bA = fA->GetBody();
-				b2Body* bB = fB->GetBody();
-				const b2BodyType typeA = bA->m_type;
-				const b2BodyType typeB = bB->m_type;
-
-				const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
-				const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
-				if (activeA == false && activeB == false)
-				{
-					continue;
-				}
-
-				// Only bullets, or bodies against static and kinematic ones.
-				const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
-				const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
-				if (collideA == false && collideB == false)
-				{
-					continue;
-				}
-
-				// Both sweeps on the same interval.
-				float alpha0 = bA->m_sweep.alpha0;
-				if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
-				{
-					alpha0 = bB->m_sweep.alpha0;
-					bA->m_sweep.Advance(alpha0);
-				}
-				else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
-				{
-					alpha0 = bA->m_sweep.alpha0;
-					bB->m_sweep.Advance(alpha0);
-				}
-				b2Assert(alpha0 < 1.0f);
-
-				b2TOIInput input;
-				input.proxyA.Set(fA->GetShape(), c->GetChildIndexA());
-				input.proxyB.Set(fB->GetShape(), c->GetChildIndexB());
-				input.sweepA = bA->m_sweep;
-				input.sweepB = bB->m_sweep;
-				input.tMax = 1.0f;
-
-				b2TOIOutput output;
-				b2TimeOfImpact(&output, &input);
-
-				// The fraction of what was left of the step.
-				const float beta = output.t;
-				if (output.state == b2TOIOutput::e_touching)
-				{
-					alpha = b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
-				}
-				else
-				{
-					alpha = 1.0f;
-				}
-				c->m_toi = alpha;
-				c->m_flags |= b2Contact::e_toiFlag;
+				continue;
 			}
 
 			if (alpha < minAlpha)
@@ -696,4 +648,350 @@ void b2World::SolveTOI(const b2TimeStep& step)
 
 	island->~b2Island();
 	m_tempAllocator.Reset();
+}
+
+bool b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
+{
+	b2Fixture* fA = c->GetFixtureA();
+	b2Fixture* fB = c->GetFixtureB();
+	if (fA->IsSensor() || fB->IsSensor())
+	{
+		return false;
+	}
+
+	b2Body* bA = fA->GetBody();
+	b2Body* bB = fB->GetBody();
+	const b2BodyType typeA = bA->m_type;
+	const b2BodyType typeB = bB->m_type;
+
+	const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
+	const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
+	if (activeA == false && activeB == false)
+	{
+		return false;
+	}
+
+	// Only bullets, or bodies against static and kinematic ones.
+	const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
+	const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
+	if (collideA == false && collideB == false)
+	{
+		return false;
+	}
+
+	// Both sweeps on the same interval (at the start of the phase they all
+	// are, which is what lets the first search run in parallel).
+	float alpha0 = bA->m_sweep.alpha0;
+	if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
+	{
+		alpha0 = bB->m_sweep.alpha0;
+		bA->m_sweep.Advance(alpha0);
+	}
+	else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
+	{
+		alpha0 = bA->m_sweep.alpha0;
+		bB->m_sweep.Advance(alpha0);
+	}
+	b2Assert(alpha0 < 1.0f);
+
+	b2TOIInput input;
+	input.proxyA.Set(fA->GetShape(), c->GetChildIndexA());
+	input.proxyB.Set(fB->GetShape(), c->GetChildIndexB());
+	input.sweepA = bA->m_sweep;
+	input.sweepB = bB->m_sweep;
+	input.tMax = 1.0f;
+
+	b2TOIOutput output;
+	b2TimeOfImpact(&output, &input);
+
+	// The fraction of what was left of the step.
+	const float beta = output.t;
+	if (output.state == b2TOIOutput::e_touching)
+	{
+		*alpha = b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+	}
+	else
+	{
+		*alpha = 1.0f;
+	}
+	c->m_toi = *alpha;
+	c->m_flags |= b2Contact::e_toiFlag;
+	return true;
+}
+
+namespace
+{
+
+// Pieces much smaller than this cost more to hand out than to do.
+constexpr int32 kContactGrain = 256;
+// Jobs per thread of a parallel phase: enough that a thread held up
+// elsewhere leaves its share to the others.
+constexpr int32 kPiecesPerThread = 4;
+constexpr int32 kMostPieces = 256;
+
+struct TimeOfImpactPass
+{
+	b2World* world;
+	b2Contact* const* contacts;
+	bool (b2World::*compute)(b2Contact*, float*);
+};
+
+} // namespace
+
+void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context)
+{
+	if (count <= 0)
+	{
+		return;
+	}
+	if (m_workerCount < 2 || count <= grain)
+	{
+		run(context, 0, count);
+		return;
+	}
+
+	int32 pieces = b2Min(b2Min((count + grain - 1) / grain, (m_workerCount + 1) * kPiecesPerThread), kMostPieces);
+	IslandJob jobs[kMostPieces];
+	{
+		std::lock_guard<std::mutex> hold(m_jobLock);
+		for (int32 i = pieces - 1; i >= 0; --i)
+		{
+			IslandJob& job = jobs[i];
+			job = IslandJob{};
+			job.run = run;
+			job.context = context;
+			job.begin = int32(int64_t(count) * i / pieces);
+			job.end = int32(int64_t(count) * (i + 1) / pieces);
+			job.next = m_islandJobs.head.load(std::memory_order_relaxed);
+			m_islandJobs.head.store(&job, std::memory_order_relaxed);
+		}
+		m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
+	}
+	m_startSignal.Broadcast();
+	// This thread takes pieces too rather than wait idle.
+	RunIslandJobs(TakeIslandJob(m_jobLock, m_islandJobs), m_jobLock, m_islandJobs, m_doneSignal);
+	m_doneSignal.Wait([this] { return m_islandJobs.islandsDone.load(std::memory_order_relaxed); });
+}
+
+void b2World::PrecomputeTimesOfImpact()
+{
+	if (m_workerCount < 2)
+	{
+		return;
+	}
+	// Every sweep starts the phase at 0, so no contact's search moves a body
+	// and each contact's time of impact depends only on its own two bodies:
+	// worked out here all at once, the search below finds them cached, just
+	// as it would have worked them out itself one after another.
+	std::vector<b2Contact*>& contacts = m_stepScratch->contacts;
+	contacts.clear();
+	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	{
+		if (c->IsEnabled() && c->m_toiCount <= b2_maxSubSteps && (c->m_flags & b2Contact::e_toiFlag) == 0)
+		{
+			contacts.push_back(c);
+		}
+	}
+	TimeOfImpactPass pass{this, contacts.data(), &b2World::ComputeTimeOfImpact};
+	RunInParallel(int32(contacts.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		const TimeOfImpactPass& p = *static_cast<TimeOfImpactPass*>(context);
+		for (int32 i = begin; i < end; ++i)
+		{
+			float alpha = 1.0f;
+			(p.world->*p.compute)(p.contacts[i], &alpha);
+		}
+	}, &pass);
+}
+
+void b2World::CollideContacts()
+{
+	b2ContactManager& manager = m_contactManager;
+	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
+	std::vector<b2ContactUpdate>& updates = m_stepScratch->updates;
+	candidates.clear();
+
+	// The contacts the update below will surely reach: no filtering pending,
+	// a body awake and not static (an update can only wake more bodies, never
+	// put one to sleep), and still overlapping in the broad phase. Their new
+	// manifolds depend only on the bodies' transforms, which nothing in the
+	// update changes, so they can be worked out first, in parallel.
+	if (m_workerCount >= 2)
+	{
+		for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+		{
+			if (c->m_flags & b2Contact::e_filterFlag)
+			{
+				continue;
+			}
+			b2Fixture* fixtureA = c->m_fixtureA;
+			b2Fixture* fixtureB = c->m_fixtureB;
+			const b2Body* bodyA = fixtureA->m_body;
+			const b2Body* bodyB = fixtureB->m_body;
+			const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
+			const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
+			if (activeA == false && activeB == false)
+			{
+				continue;
+			}
+			if (manager.m_broadPhase.TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
+												  fixtureB->m_proxies[c->m_indexB].proxyId) == false)
+			{
+				continue;
+			}
+			candidates.push_back(c);
+		}
+		if (updates.size() < candidates.size())
+		{
+			updates.resize(candidates.size());
+		}
+	}
+	if (candidates.size() <= size_t(kContactGrain))
+	{
+		candidates.clear();
+	}
+	else
+	{
+		struct Pass
+		{
+			b2Contact* const* contacts;
+			b2ContactUpdate* updates;
+		} pass{candidates.data(), updates.data()};
+		RunInParallel(int32(candidates.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+			const Pass& p = *static_cast<Pass*>(context);
+			for (int32 i = begin; i < end; ++i)
+			{
+				b2Contact* c = p.contacts[i];
+				b2ContactUpdate& update = p.updates[i];
+				const b2Transform& xfA = c->m_fixtureA->m_body->GetTransform();
+				const b2Transform& xfB = c->m_fixtureB->m_body->GetTransform();
+				if (c->m_fixtureA->IsSensor() || c->m_fixtureB->IsSensor())
+				{
+					update.touching = b2TestOverlap(c->m_fixtureA->GetShape(), c->m_indexA,
+													c->m_fixtureB->GetShape(), c->m_indexB, xfA, xfB);
+					continue;
+				}
+				b2Manifold& manifold = update.manifold;
+				c->Evaluate(&manifold, xfA, xfB);
+				update.touching = manifold.pointCount > 0;
+				// The stored impulses of matching points carry over.
+				const b2Manifold& old = c->m_manifold;
+				for (int32 k = 0; k < manifold.pointCount; ++k)
+				{
+					b2ManifoldPoint& point = manifold.points[k];
+					point.normalImpulse = 0.0f;
+					point.tangentImpulse = 0.0f;
+					for (int32 j = 0; j < old.pointCount; ++j)
+					{
+						if (old.points[j].id.key == point.id.key)
+						{
+							point.normalImpulse = old.points[j].normalImpulse;
+							point.tangentImpulse = old.points[j].tangentImpulse;
+							break;
+						}
+					}
+				}
+			}
+		}, &pass);
+	}
+
+	// The contact manager's own pass, in list order, with the updates worked
+	// out above taken as they are.
+	b2ContactListener* listener = manager.m_contactListener;
+	size_t next = 0;
+	b2Contact* c = manager.m_contactList;
+	while (c)
+	{
+		const b2ContactUpdate* ready = nullptr;
+		if (next < candidates.size() && candidates[next] == c)
+		{
+			ready = &updates[next++];
+		}
+
+		b2Fixture* fixtureA = c->GetFixtureA();
+		b2Fixture* fixtureB = c->GetFixtureB();
+		b2Body* bodyA = fixtureA->GetBody();
+		b2Body* bodyB = fixtureB->GetBody();
+
+		if (c->m_flags & b2Contact::e_filterFlag)
+		{
+			if (bodyB->ShouldCollide(bodyA) == false ||
+				(manager.m_contactFilter && manager.m_contactFilter->ShouldCollide(fixtureA, fixtureB) == false))
+			{
+				b2Contact* doomed = c;
+				c = c->GetNext();
+				manager.Destroy(doomed);
+				continue;
+			}
+			c->m_flags &= ~b2Contact::e_filterFlag;
+		}
+
+		const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
+		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
+		if (activeA == false && activeB == false)
+		{
+			c = c->GetNext();
+			continue;
+		}
+
+		const bool overlap = manager.m_broadPhase.TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
+															  fixtureB->m_proxies[c->m_indexB].proxyId);
+		if (overlap == false)
+		{
+			b2Contact* doomed = c;
+			c = c->GetNext();
+			manager.Destroy(doomed);
+			continue;
+		}
+
+		if (ready == nullptr)
+		{
+			c->Update(listener);
+			c = c->GetNext();
+			continue;
+		}
+
+		// What b2Contact::Update does, with the manifold already made.
+		const b2Manifold oldManifold = c->m_manifold;
+		c->m_flags |= b2Contact::e_enabledFlag;
+		const bool wasTouching = (c->m_flags & b2Contact::e_touchingFlag) == b2Contact::e_touchingFlag;
+		const bool sensor = fixtureA->IsSensor() || fixtureB->IsSensor();
+		const bool touching = ready->touching;
+		if (sensor)
+		{
+			c->m_manifold.pointCount = 0;
+		}
+		else
+		{
+			c->m_manifold = ready->manifold;
+			if (touching != wasTouching)
+			{
+				bodyA->SetAwake(true);
+				bodyB->SetAwake(true);
+			}
+		}
+		if (touching)
+		{
+			c->m_flags |= b2Contact::e_touchingFlag;
+		}
+		else
+		{
+			c->m_flags &= ~b2Contact::e_touchingFlag;
+		}
+		if (listener)
+		{
+			if (wasTouching == false && touching)
+			{
+				listener->BeginContact(c);
+			}
+			if (wasTouching && touching == false)
+			{
+				listener->EndContact(c);
+			}
+			if (sensor == false && touching)
+			{
+				listener->PreSolve(c, &oldManifold);
+			}
+		}
+		c = c->GetNext();
+	}
 }

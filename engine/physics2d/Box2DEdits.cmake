@@ -67,12 +67,18 @@ private:
 	// The contact manager's update of every contact, with the new manifolds
 	// worked out in parallel first.
 	void CollideContacts();
-	// The times of impact of every contact at the start of the phase, in
-	// parallel.
-	void PrecomputeTimesOfImpact();
-	// One contact's time of impact within the step (cached in the contact);
-	// false when the contact takes no part.
-	bool ComputeTimeOfImpact(b2Contact* contact, float* alpha);
+	// What working out a contact's time of impact can give.
+	enum ImpactOutcome : int32 { kImpactComputed, kImpactNotNow, kImpactNever };
+	// One contact's time of impact within the step (cached in the contact),
+	// or why it has none: not now (both bodies at rest), or never this step.
+	int32 ComputeTimeOfImpact(b2Contact* contact, float* alpha);
+	// The contacts the time-of-impact search looks at; at the phase's start
+	// their times of impact worked out in parallel.
+	void GatherImpactContacts(bool phaseStart);
+	// The library's search for the earliest impact, over those contacts.
+	void FindEarliestImpact(b2Contact** minContact, float* minAlpha);
+	// Contacts created since knownHead was the list's head join the search.
+	void AddNewImpactContacts(b2Contact* knownHead);
 "
   1)
 znt_box2d_edit("include/box2d/b2_world.h"
@@ -193,3 +199,17 @@ foreach(_joint IN ITEMS distance friction motor prismatic pulley revolute weld w
       1)
   endforeach()
 endforeach()
+
+# The distance and time-of-impact routines count their calls and iterations
+# in globals nothing reads. Run on several threads at once (the parallel
+# contact updates and time-of-impact search), shared counters would be data
+# races and a cache line bounced between cores on every call; each thread
+# keeps its own instead.
+znt_box2d_edit("src/collision/b2_distance.cpp"
+  "B2_API int32 b2_gjkCalls, b2_gjkIters, b2_gjkMaxIters;"
+  "B2_API thread_local int32 b2_gjkCalls, b2_gjkIters, b2_gjkMaxIters;"
+  1)
+znt_box2d_edit("src/collision/b2_time_of_impact.cpp"
+  "B2_API float b2_toiTime, b2_toiMaxTime;\nB2_API int32 b2_toiCalls, b2_toiIters, b2_toiMaxIters;\nB2_API int32 b2_toiRootIters, b2_toiMaxRootIters;"
+  "B2_API thread_local float b2_toiTime, b2_toiMaxTime;\nB2_API thread_local int32 b2_toiCalls, b2_toiIters, b2_toiMaxIters;\nB2_API thread_local int32 b2_toiRootIters, b2_toiMaxRootIters;"
+  1)

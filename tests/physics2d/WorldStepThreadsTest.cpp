@@ -81,6 +81,75 @@ TEST_P(WorkerCounts, APileBigEnoughToSplitEveryPhaseGivesTheSameBits)
     EXPECT_EQ(run(GetParam()), run(1));
 }
 
+// Bullets that bounce back within a step into walls they were nowhere near
+// when the step began: the impacts found later in the step are with
+// contacts made during it. And a bullet into a corner, hitting both walls at
+// the same moment.
+b2World* BuildBouncingBullets(b2World& world)
+{
+    b2BodyDef wallsDefinition;
+    b2Body* walls = world.CreateBody(&wallsDefinition);
+    b2FixtureDef wall;
+    wall.restitution = 1.0f;
+    wall.friction = 0.0f;
+    b2PolygonShape box;
+    for (int lane = 0; lane < 4; ++lane) {
+        const float y = 3.0f * float(lane);
+        box.SetAsBox(0.5f, 1.0f, b2Vec2(4.0f - 0.5f, y), 0.0f);
+        wall.shape = &box;
+        walls->CreateFixture(&wall);
+        box.SetAsBox(0.5f, 1.0f, b2Vec2(5.3f + 0.05f * float(lane) + 0.5f, y), 0.0f);
+        walls->CreateFixture(&wall);
+    }
+    box.SetAsBox(0.5f, 4.0f, b2Vec2(20.5f, 24.0f), 0.0f);
+    walls->CreateFixture(&wall);
+    box.SetAsBox(4.0f, 0.5f, b2Vec2(24.0f, 20.5f), 0.0f);
+    walls->CreateFixture(&wall);
+
+    b2CircleShape ball;
+    ball.m_radius = 0.1f;
+    b2FixtureDef shot;
+    shot.shape = &ball;
+    shot.density = 1.0f;
+    shot.restitution = 1.0f;
+    shot.friction = 0.0f;
+    auto fire = [&](float x, float y, float vx, float vy) {
+        b2BodyDef definition;
+        definition.type = b2_dynamicBody;
+        definition.bullet = true;
+        definition.position.Set(x, y);
+        definition.linearVelocity.Set(vx, vy);
+        world.CreateBody(&definition)->CreateFixture(&shot);
+    };
+    for (int lane = 0; lane < 4; ++lane)
+        fire(5.0f, 3.0f * float(lane), 600.0f, 0.0f);
+    fire(23.0f, 23.0f, -300.0f, -300.0f);
+    return &world;
+}
+
+TEST_P(WorkerCounts, BulletsBouncingWithinAStepGiveTheSameBits)
+{
+    auto run = [](int workers) {
+        b2World world(b2Vec2(0.0f, 0.0f), false);
+        world.SetThreadCount(workers);
+        BuildBouncingBullets(world);
+        for (int i = 0; i < 20; ++i)
+            world.Step(kStep, 10, 10);
+        // Every bullet is still between its walls.
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+            if (body->GetType() != b2_dynamicBody)
+                continue;
+            const b2Vec2 p = body->GetPosition();
+            if (p.x < 15.0f)
+                EXPECT_TRUE(p.x > 4.0f && p.x < 6.8f) << p.x;
+            else
+                EXPECT_TRUE(p.x > 21.0f && p.y > 21.0f) << p.x << " " << p.y;
+        }
+        return StateHash(world);
+    };
+    EXPECT_EQ(run(GetParam()), run(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
 
 TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)

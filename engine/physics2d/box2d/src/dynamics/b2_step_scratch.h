@@ -22,6 +22,10 @@ struct b2StepScratch
 {
 	std::vector<b2Contact*> contacts;
 	std::vector<b2ContactUpdate> updates;
+	// The contacts the time-of-impact search still looks at, in list order,
+	// and what working out their times of impact gave.
+	std::vector<b2Contact*> impacts;
+	std::vector<int32> outcomes;
 };
 
 #endif

@@ -26,6 +26,19 @@
 
 #include "engine/core/EngineCommands.h"
 
+namespace
+{
+
+// Pieces much smaller than this cost more to hand out than to do.
+constexpr int32 kContactGrain = 256;
+// Jobs per thread of a parallel phase: enough that a thread held up
+// elsewhere leaves its share to the others.
+constexpr int32 kPiecesPerThread = 4;
+constexpr int32 kMostPieces = 256;
+
+} // namespace
+
+
 b2World::b2World(const b2Vec2& gravity, bool allowSleep)
 {
 	m_destructionListener = nullptr;
@@ -465,41 +478,58 @@ void b2World::SolveTOI(const b2TimeStep& step)
 			c->m_toiCount = 0;
 			c->m_toi = 1.0f;
 		}
-		PrecomputeTimesOfImpact();
 	}
+
+	// With workers, the search keeps the contacts that can have an impact
+	// in an array and works out the first times of impact in parallel;
+	// alone, it walks the contact list as the library does. Both find the
+	// same impacts in the same order (the bit-identity tests hold them to
+	// it).
+	const bool tracked = m_workerCount >= 2;
+	if (tracked)
+	{
+		GatherImpactContacts(m_stepComplete);
+	}
+	b2Contact* knownHead = m_contactManager.m_contactList;
 
 	for (;;)
 	{
 		// The earliest time of impact.
 		b2Contact* minContact = nullptr;
 		float minAlpha = 1.0f;
-
-		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		if (tracked)
 		{
-			if (c->IsEnabled() == false)
+			FindEarliestImpact(&minContact, &minAlpha);
+		}
+		else
+		{
+			for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
 			{
-				continue;
-			}
-			// No contact takes part in more than the library's sub-steps.
-			if (c->m_toiCount > b2_maxSubSteps)
-			{
-				continue;
-			}
+				if (c->IsEnabled() == false)
+				{
+					continue;
+				}
+				// No contact takes part in more than the library's sub-steps.
+				if (c->m_toiCount > b2_maxSubSteps)
+				{
+					continue;
+				}
 
-			float alpha = 1.0f;
-			if (c->m_flags & b2Contact::e_toiFlag)
-			{
-				alpha = c->m_toi;
-			}
-			else if (ComputeTimeOfImpact(c, &alpha) == false)
-			{
-				continue;
-			}
+				float alpha = 1.0f;
+				if (c->m_flags & b2Contact::e_toiFlag)
+				{
+					alpha = c->m_toi;
+				}
+				else if (ComputeTimeOfImpact(c, &alpha) != kImpactComputed)
+				{
+					continue;
+				}
 
-			if (alpha < minAlpha)
-			{
-				minContact = c;
-				minAlpha = alpha;
+				if (alpha < minAlpha)
+				{
+					minContact = c;
+					minAlpha = alpha;
+				}
 			}
 		}
 
@@ -636,8 +666,13 @@ void b2World::SolveTOI(const b2TimeStep& step)
 			}
 		}
 
-		// New contacts from the moves (and some destroyed).
+		// New contacts from the moves.
 		m_contactManager.FindNewContacts();
+		if (tracked)
+		{
+			AddNewImpactContacts(knownHead);
+			knownHead = m_contactManager.m_contactList;
+		}
 
 		if (m_subStepping)
 		{
@@ -650,13 +685,13 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	m_tempAllocator.Reset();
 }
 
-bool b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
+int32 b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
 {
 	b2Fixture* fA = c->GetFixtureA();
 	b2Fixture* fB = c->GetFixtureB();
 	if (fA->IsSensor() || fB->IsSensor())
 	{
-		return false;
+		return kImpactNever;
 	}
 
 	b2Body* bA = fA->GetBody();
@@ -668,15 +703,17 @@ bool b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
 	const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
 	if (activeA == false && activeB == false)
 	{
-		return false;
+		// Until one of them wakes.
+		return kImpactNotNow;
 	}
 
-	// Only bullets, or bodies against static and kinematic ones.
+	// Only bullets, or bodies against static and kinematic ones (neither
+	// changes within a step).
 	const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
 	const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
 	if (collideA == false && collideB == false)
 	{
-		return false;
+		return kImpactNever;
 	}
 
 	// Both sweeps on the same interval (at the start of the phase they all
@@ -716,27 +753,9 @@ bool b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
 	}
 	c->m_toi = *alpha;
 	c->m_flags |= b2Contact::e_toiFlag;
-	return true;
+	return kImpactComputed;
 }
 
-namespace
-{
-
-// Pieces much smaller than this cost more to hand out than to do.
-constexpr int32 kContactGrain = 256;
-// Jobs per thread of a parallel phase: enough that a thread held up
-// elsewhere leaves its share to the others.
-constexpr int32 kPiecesPerThread = 4;
-constexpr int32 kMostPieces = 256;
-
-struct TimeOfImpactPass
-{
-	b2World* world;
-	b2Contact* const* contacts;
-	bool (b2World::*compute)(b2Contact*, float*);
-};
-
-} // namespace
 
 void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context)
 {
@@ -773,34 +792,123 @@ void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, 
 	m_doneSignal.Wait([this] { return m_islandJobs.islandsDone.load(std::memory_order_relaxed); });
 }
 
-void b2World::PrecomputeTimesOfImpact()
+void b2World::GatherImpactContacts(bool phaseStart)
 {
-	if (m_workerCount < 2)
+	// Contacts past their sub-steps never come back within the step.
+	std::vector<b2Contact*>& live = m_stepScratch->impacts;
+	live.clear();
+	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	{
+		if (c->m_toiCount <= b2_maxSubSteps)
+		{
+			live.push_back(c);
+		}
+	}
+	if (phaseStart == false)
 	{
 		return;
 	}
+
 	// Every sweep starts the phase at 0, so no contact's search moves a body
 	// and each contact's time of impact depends only on its own two bodies:
-	// worked out here all at once, the search below finds them cached, just
-	// as it would have worked them out itself one after another.
-	std::vector<b2Contact*>& contacts = m_stepScratch->contacts;
-	contacts.clear();
-	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	// worked out here all at once, the first search finds them cached, just
+	// as it would have worked them out itself one after another. Contacts
+	// that can never have an impact this step leave the array.
+	std::vector<int32>& outcomes = m_stepScratch->outcomes;
+	outcomes.assign(live.size(), kImpactNotNow);
+	struct Pass
 	{
-		if (c->IsEnabled() && c->m_toiCount <= b2_maxSubSteps && (c->m_flags & b2Contact::e_toiFlag) == 0)
-		{
-			contacts.push_back(c);
-		}
-	}
-	TimeOfImpactPass pass{this, contacts.data(), &b2World::ComputeTimeOfImpact};
-	RunInParallel(int32(contacts.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
-		const TimeOfImpactPass& p = *static_cast<TimeOfImpactPass*>(context);
+		b2World* world;
+		b2Contact* const* contacts;
+		int32* outcomes;
+	} pass{this, live.data(), outcomes.data()};
+	RunInParallel(int32(live.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
 		{
-			float alpha = 1.0f;
-			(p.world->*p.compute)(p.contacts[i], &alpha);
+			b2Contact* c = p.contacts[i];
+			if (c->IsEnabled() && (c->m_flags & b2Contact::e_toiFlag) == 0)
+			{
+				float alpha = 1.0f;
+				p.outcomes[i] = p.world->ComputeTimeOfImpact(c, &alpha);
+			}
 		}
 	}, &pass);
+
+	size_t kept = 0;
+	for (size_t i = 0; i < live.size(); ++i)
+	{
+		if (outcomes[i] != kImpactNever)
+		{
+			live[kept++] = live[i];
+		}
+	}
+	live.resize(kept);
+}
+
+void b2World::FindEarliestImpact(b2Contact** minContact, float* minAlpha)
+{
+	// The library's search over the contact list, over the contacts that
+	// can still have an impact, in the same order.
+	std::vector<b2Contact*>& live = m_stepScratch->impacts;
+	size_t kept = 0;
+	for (size_t i = 0; i < live.size(); ++i)
+	{
+		b2Contact* c = live[i];
+		if (c->IsEnabled() == false)
+		{
+			// Enabled again only by an update, which also clears its time.
+			live[kept++] = c;
+			continue;
+		}
+		if (c->m_toiCount > b2_maxSubSteps)
+		{
+			continue;
+		}
+
+		float alpha = 1.0f;
+		if (c->m_flags & b2Contact::e_toiFlag)
+		{
+			alpha = c->m_toi;
+		}
+		else
+		{
+			const int32 outcome = ComputeTimeOfImpact(c, &alpha);
+			if (outcome == kImpactNever)
+			{
+				continue;
+			}
+			if (outcome != kImpactComputed)
+			{
+				live[kept++] = c;
+				continue;
+			}
+		}
+		live[kept++] = c;
+
+		if (alpha < *minAlpha)
+		{
+			*minContact = c;
+			*minAlpha = alpha;
+		}
+	}
+	live.resize(kept);
+}
+
+void b2World::AddNewImpactContacts(b2Contact* knownHead)
+{
+	// New contacts go to the head of the list, newest first.
+	std::vector<b2Contact*>& fresh = m_stepScratch->contacts;
+	fresh.clear();
+	for (b2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
+	{
+		fresh.push_back(c);
+	}
+	if (fresh.empty() == false)
+	{
+		std::vector<b2Contact*>& live = m_stepScratch->impacts;
+		live.insert(live.begin(), fresh.begin(), fresh.end());
+	}
 }
 
 void b2World::CollideContacts()

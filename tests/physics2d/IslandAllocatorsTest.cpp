@@ -50,7 +50,7 @@ TEST(TempAllocator, LargeRequestGetsABlockOfItsOwnSizeAndResetKeepsOnlyTheFirst)
     static_cast<char*>(large)[1000000] = 1;  // the whole request is usable
 
     // Full now: the next request starts a fresh standard block.
-    allocator.Allocate(8);
+    char* third = static_cast<char*>(allocator.Allocate(8));
     EXPECT_EQ(allocator.GetBlockCount(), 3);
     EXPECT_EQ(allocator.GetNewestCapacity(), 1000000);
 
@@ -60,6 +60,15 @@ TEST(TempAllocator, LargeRequestGetsABlockOfItsOwnSizeAndResetKeepsOnlyTheFirst)
     EXPECT_EQ(allocator.GetNewestUsed(), 0);
     // The first block again, from its start.
     EXPECT_EQ(allocator.Allocate(100), small);
+
+    // The standard block was kept aside (the one made to measure was not)
+    // and serves the next overflow.
+    EXPECT_EQ(allocator.GetSpareCount(), 1);
+    EXPECT_EQ(allocator.Allocate(999950), third);
+    EXPECT_EQ(allocator.GetBlockCount(), 2);
+    EXPECT_EQ(allocator.GetSpareCount(), 0);
+    EXPECT_EQ(allocator.GetNewestUsed(), 999952);
+    EXPECT_EQ(allocator.Allocate(16), third + 999952);
 }
 
 TEST(TempAllocator, WhatDoesNotFitGoesToANewBlockAndTheRestIsLeft)

@@ -6,8 +6,12 @@
 
 #include <box2d/box2d.h>
 
+#include <atomic>
 #include <cstring>
 #include <dirent.h>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "tests/physics2d/PhysicsScenes.h"
@@ -79,6 +83,78 @@ TEST_P(WorkerCounts, APileBigEnoughToSplitEveryPhaseGivesTheSameBits)
         return StateHash(world);
     };
     EXPECT_EQ(run(GetParam()), run(1));
+}
+
+// Records, in order, what the stepping thread tells a contact listener;
+// impulse reports come from the workers and are only counted.
+class RecordingListener : public b2ContactListener {
+public:
+    struct Event {
+        int kind;
+        const b2Body* a;
+        const b2Body* b;
+        int points;
+    };
+    std::vector<Event> events;
+    std::atomic<int> postSolves{0};
+
+    void BeginContact(b2Contact* contact) override { Record(1, contact); }
+    void EndContact(b2Contact* contact) override { Record(2, contact); }
+    void PreSolve(b2Contact* contact, const b2Manifold* old) override { Record(10 + old->pointCount, contact); }
+    void PostSolve(b2Contact*, const b2ContactImpulse*) override { ++postSolves; }
+
+private:
+    void Record(int kind, b2Contact* contact)
+    {
+        events.push_back({kind, contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody(),
+                          contact->GetManifold()->pointCount});
+    }
+};
+
+TEST_P(WorkerCounts, AContactListenerHearsTheSameInTheSameOrder)
+{
+    struct Run {
+        std::uint64_t hash;
+        std::vector<std::vector<int>> events;  // kind, the bodies' places, points
+        int postSolves;
+    };
+    auto run = [](int workers) {
+        b2World world(b2Vec2(0.0f, -10.0f), true);
+        world.SetThreadCount(workers);
+        RecordingListener listener;
+        world.SetContactListener(&listener);
+        BuildPileScene(world);
+        std::map<const b2Body*, int> index;
+        for (const b2Body* body = world.GetBodyList(); body; body = body->GetNext())
+            index.emplace(body, int(index.size()));
+        for (int i = 0; i < 60; ++i) {
+            if (i == 30) {
+                // Joined bodies stop colliding: their contacts are filtered
+                // away in the next update.
+                for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+                    b2Body* a = c->GetFixtureA()->GetBody();
+                    b2Body* b = c->GetFixtureB()->GetBody();
+                    if (c->IsTouching() && a->GetType() == b2_dynamicBody && b->GetType() == b2_dynamicBody) {
+                        b2RevoluteJointDef joint;
+                        joint.Initialize(a, b, a->GetPosition());
+                        world.CreateJoint(&joint);
+                        break;
+                    }
+                }
+            }
+            world.Step(kStep, 10, 10);
+        }
+        Run result{StateHash(world), {}, listener.postSolves.load()};
+        for (const RecordingListener::Event& e : listener.events)
+            result.events.push_back({e.kind, index[e.a], index[e.b], e.points});
+        return result;
+    };
+    const Run alone = run(1);
+    const Run threaded = run(GetParam());
+    EXPECT_GT(alone.events.size(), 100u);
+    EXPECT_EQ(threaded.events, alone.events);
+    EXPECT_EQ(threaded.postSolves, alone.postSolves);
+    EXPECT_EQ(threaded.hash, alone.hash);
 }
 
 // Bullets that bounce back within a step into walls they were nowhere near

@@ -25,19 +25,42 @@ b2TempAllocator::Block* b2TempAllocator::MakeBlock(int32 capacity, Block* older)
 	return new Block{data, 0, capacity, older};
 }
 
+void b2TempAllocator::FreeBlock(Block* block)
+{
+	::operator delete(block->data, std::align_val_t(kAlignment));
+	delete block;
+}
+
 b2TempAllocator::b2TempAllocator() : m_newest(MakeBlock(kBlockSize, nullptr))
 {
 }
 
 b2TempAllocator::~b2TempAllocator()
 {
-	while (m_newest)
+	for (Block* list : {m_newest, m_spares})
 	{
-		Block* older = m_newest->next;
-		::operator delete(m_newest->data, std::align_val_t(kAlignment));
-		delete m_newest;
-		m_newest = older;
+		while (list)
+		{
+			Block* next = list->next;
+			FreeBlock(list);
+			list = next;
+		}
 	}
+}
+
+void b2TempAllocator::PushBlock(int32 capacity)
+{
+	if (capacity == kBlockSize && m_spares != nullptr)
+	{
+		Block* spare = m_spares;
+		m_spares = spare->next;
+		--m_spareCount;
+		spare->used = 0;
+		spare->next = m_newest;
+		m_newest = spare;
+		return;
+	}
+	m_newest = MakeBlock(capacity, m_newest);
 }
 
 void* b2TempAllocator::Allocate(int32 size)
@@ -49,7 +72,7 @@ void* b2TempAllocator::Allocate(int32 size)
 	std::lock_guard<std::mutex> hold(m_lock);
 	if (size > m_newest->capacity - m_newest->used)
 	{
-		m_newest = MakeBlock(size > kBlockSize ? size : kBlockSize, m_newest);
+		PushBlock(size > kBlockSize ? size : kBlockSize);
 	}
 	char* result = m_newest->data + m_newest->used;
 	// The next request starts on the alignment; a block made to measure for
@@ -69,10 +92,18 @@ void b2TempAllocator::Reset()
 {
 	while (m_newest->next)
 	{
-		Block* older = m_newest->next;
-		::operator delete(m_newest->data, std::align_val_t(kAlignment));
-		delete m_newest;
-		m_newest = older;
+		Block* block = m_newest;
+		m_newest = block->next;
+		if (block->capacity == kBlockSize && m_spareCount < kMostSpares)
+		{
+			block->next = m_spares;
+			m_spares = block;
+			++m_spareCount;
+		}
+		else
+		{
+			FreeBlock(block);
+		}
 	}
 	m_newest->used = 0;
 }
@@ -86,6 +117,12 @@ int32 b2TempAllocator::GetBlockCount() const
 		++count;
 	}
 	return count;
+}
+
+int32 b2TempAllocator::GetSpareCount() const
+{
+	std::lock_guard<std::mutex> hold(m_lock);
+	return m_spareCount;
 }
 
 int32 b2TempAllocator::GetNewestCapacity() const

@@ -6,8 +6,12 @@
 
 #include <vector>
 
-#include "box2d/b2_collision.h"
+#include <cstdint>
 
+#include "box2d/b2_collision.h"
+#include "box2d/b2_math.h"
+
+class b2Body;
 class b2Contact;
 
 /// A contact's update worked out ahead: its new manifold (with the stored
@@ -26,6 +30,13 @@ struct b2StepScratch
 	// and what working out their times of impact gave.
 	std::vector<b2Contact*> impacts;
 	std::vector<int32> outcomes;
+	// Whether a contact's update changed its touching (its bodies wake).
+	std::vector<uint8_t> woke;
+	// The bodies whose fixtures a synchronisation moves, where each body's
+	// proxies start in the displacement array, and the displacements.
+	std::vector<b2Body*> bodies;
+	std::vector<int32> proxyStart;
+	std::vector<b2Vec2> displacements;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "box2d/b2_body.h"
 #include "box2d/b2_broad_phase.h"
@@ -31,6 +32,7 @@ namespace
 
 // Pieces much smaller than this cost more to hand out than to do.
 constexpr int32 kContactGrain = 256;
+constexpr int32 kBodyGrain = 256;
 // Jobs per thread of a parallel phase: enough that a thread held up
 // elsewhere leaves its share to the others.
 constexpr int32 kPiecesPerThread = 4;
@@ -166,11 +168,87 @@ void b2World::SetAllowSleeping(bool flag)
 void b2World::SynchronizeAndFindContacts()
 {
 	b2Timer timer;
-	for (b2Body* b = m_bodyList; b; b = b->GetNext())
+	if (m_workerCount < 2 || m_bodyCount <= kBodyGrain)
 	{
-		if (b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody)
+		for (b2Body* b = m_bodyList; b; b = b->GetNext())
 		{
-			b->SynchronizeFixtures();
+			if (b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody)
+			{
+				b->SynchronizeFixtures();
+			}
+		}
+		m_contactManager.FindNewContacts();
+		m_profile.broadphase = timer.GetMilliseconds();
+		return;
+	}
+
+	// The swept boxes of the bodies' fixtures depend on each body alone and
+	// are worked out in parallel; the broad phase then takes the moves in
+	// body-list order, as the library's own synchronisation makes them.
+	std::vector<b2Body*>& bodies = m_stepScratch->bodies;
+	std::vector<int32>& proxyStart = m_stepScratch->proxyStart;
+	bodies.clear();
+	proxyStart.clear();
+	int32 proxies = 0;
+	for (b2Body* b = m_bodyList; b; b = b->m_next)
+	{
+		if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
+		{
+			bodies.push_back(b);
+			proxyStart.push_back(proxies);
+			for (const b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
+			{
+				proxies += f->m_proxyCount;
+			}
+		}
+	}
+	std::vector<b2Vec2>& displacements = m_stepScratch->displacements;
+	if (displacements.size() < size_t(proxies))
+	{
+		displacements.resize(size_t(proxies));
+	}
+
+	struct Pass
+	{
+		b2Body* const* bodies;
+		const int32* proxyStart;
+		b2Vec2* displacements;
+	} pass{bodies.data(), proxyStart.data(), displacements.data()};
+	RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
+		const Pass& p = *static_cast<Pass*>(context);
+		for (int32 i = begin; i < end; ++i)
+		{
+			const b2Body* b = p.bodies[i];
+			b2Transform xf1;
+			xf1.q.Set(b->m_sweep.a0);
+			xf1.p = b->m_sweep.c0 - b2Mul(xf1.q, b->m_sweep.localCenter);
+			b2Vec2* displacement = p.displacements + p.proxyStart[i];
+			for (b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
+			{
+				for (int32 k = 0; k < f->m_proxyCount; ++k)
+				{
+					b2FixtureProxy* proxy = f->m_proxies + k;
+					b2AABB aabb1;
+					b2AABB aabb2;
+					f->m_shape->ComputeAABB(&aabb1, xf1, proxy->childIndex);
+					f->m_shape->ComputeAABB(&aabb2, b->m_xf, proxy->childIndex);
+					proxy->aabb.Combine(aabb1, aabb2);
+					*displacement++ = aabb2.GetCenter() - aabb1.GetCenter();
+				}
+			}
+		}
+	}, &pass);
+
+	b2BroadPhase& broadPhase = m_contactManager.m_broadPhase;
+	for (size_t i = 0; i < bodies.size(); ++i)
+	{
+		const b2Vec2* displacement = displacements.data() + proxyStart[i];
+		for (b2Fixture* f = bodies[i]->m_fixtureList; f; f = f->m_next)
+		{
+			for (int32 k = 0; k < f->m_proxyCount; ++k)
+			{
+				broadPhase.MoveProxy(f->m_proxies[k].proxyId, f->m_proxies[k].aabb, *displacement++);
+			}
 		}
 	}
 	m_contactManager.FindNewContacts();
@@ -465,6 +543,12 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	b2Island* island = new (memory) b2Island(2 * b2_maxTOIContacts, b2_maxTOIContacts, 0, &m_tempAllocator,
 											 m_contactManager.m_contactListener);
 
+	// With workers, the search keeps the contacts that can have an impact
+	// in an array and works out the first times of impact in parallel;
+	// alone, it walks the contact list as the library does. Both find the
+	// same impacts in the same order (the bit-identity tests hold them to
+	// it).
+	const bool tracked = m_workerCount >= 2;
 	if (m_stepComplete)
 	{
 		for (b2Body* b = m_bodyList; b; b = b->m_next)
@@ -472,20 +556,19 @@ void b2World::SolveTOI(const b2TimeStep& step)
 			b->m_flags &= ~b2Body::e_islandFlag;
 			b->m_sweep.alpha0 = 0.0f;
 		}
+		m_stepScratch->impacts.clear();
 		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
 		{
 			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
 			c->m_toiCount = 0;
 			c->m_toi = 1.0f;
+			if (tracked)
+			{
+				m_stepScratch->impacts.push_back(c);
+			}
 		}
 	}
 
-	// With workers, the search keeps the contacts that can have an impact
-	// in an array and works out the first times of impact in parallel;
-	// alone, it walks the contact list as the library does. Both find the
-	// same impacts in the same order (the bit-identity tests hold them to
-	// it).
-	const bool tracked = m_workerCount >= 2;
 	if (tracked)
 	{
 		GatherImpactContacts(m_stepComplete);
@@ -794,18 +877,20 @@ void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, 
 
 void b2World::GatherImpactContacts(bool phaseStart)
 {
-	// Contacts past their sub-steps never come back within the step.
+	// At the start of the phase the reset of every contact has put them all
+	// in the array already.
 	std::vector<b2Contact*>& live = m_stepScratch->impacts;
-	live.clear();
-	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
-	{
-		if (c->m_toiCount <= b2_maxSubSteps)
-		{
-			live.push_back(c);
-		}
-	}
 	if (phaseStart == false)
 	{
+		// Contacts past their sub-steps never come back within the step.
+		live.clear();
+		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		{
+			if (c->m_toiCount <= b2_maxSubSteps)
+			{
+				live.push_back(c);
+			}
+		}
 		return;
 	}
 
@@ -914,73 +999,84 @@ void b2World::AddNewImpactContacts(b2Contact* knownHead)
 void b2World::CollideContacts()
 {
 	b2ContactManager& manager = m_contactManager;
-	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
-	std::vector<b2ContactUpdate>& updates = m_stepScratch->updates;
-	candidates.clear();
-
-	// The contacts the update below will surely reach: no filtering pending,
-	// a body awake and not static (an update can only wake more bodies, never
-	// put one to sleep), and still overlapping in the broad phase. Their new
-	// manifolds depend only on the bodies' transforms, which nothing in the
-	// update changes, so they can be worked out first, in parallel.
-	if (m_workerCount >= 2)
+	if (m_workerCount < 2 || manager.m_contactCount <= kContactGrain)
 	{
-		for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+		manager.Collide();
+		return;
+	}
+
+	// The contacts the manager's update will surely reach: no filtering
+	// pending, a body awake and not static (an update can only wake more
+	// bodies, never put one to sleep), and still overlapping in the broad
+	// phase. Each one's update depends only on its own two bodies'
+	// transforms, which nothing in the update changes, so they are updated
+	// first, in parallel; what an update does beyond its own contact (waking
+	// the bodies when touching begins or ends, telling the listener) is then
+	// done in list order, as the manager would have done it.
+	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
+	candidates.clear();
+	for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+	{
+		if (c->m_flags & b2Contact::e_filterFlag)
 		{
-			if (c->m_flags & b2Contact::e_filterFlag)
-			{
-				continue;
-			}
-			b2Fixture* fixtureA = c->m_fixtureA;
-			b2Fixture* fixtureB = c->m_fixtureB;
-			const b2Body* bodyA = fixtureA->m_body;
-			const b2Body* bodyB = fixtureB->m_body;
-			const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
-			const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
-			if (activeA == false && activeB == false)
-			{
-				continue;
-			}
-			if (manager.m_broadPhase.TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
-												  fixtureB->m_proxies[c->m_indexB].proxyId) == false)
-			{
-				continue;
-			}
+			continue;
+		}
+		const b2Fixture* fixtureA = c->m_fixtureA;
+		const b2Fixture* fixtureB = c->m_fixtureB;
+		const b2Body* bodyA = fixtureA->m_body;
+		const b2Body* bodyB = fixtureB->m_body;
+		const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
+		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
+		if (activeA == false && activeB == false)
+		{
+			continue;
+		}
+		if (manager.m_broadPhase.TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
+											  fixtureB->m_proxies[c->m_indexB].proxyId))
+		{
 			candidates.push_back(c);
 		}
-		if (updates.size() < candidates.size())
-		{
-			updates.resize(candidates.size());
-		}
 	}
-	if (candidates.size() <= size_t(kContactGrain))
+
+	b2ContactListener* listener = manager.m_contactListener;
+	// The library's own listener does nothing: no old manifold need be kept
+	// for it.
+	const bool quietListener = listener == nullptr || typeid(*listener) == typeid(b2ContactListener);
+	std::vector<b2ContactUpdate>& updates = m_stepScratch->updates;
+	std::vector<uint8_t>& woke = m_stepScratch->woke;
+	if (quietListener == false && updates.size() < candidates.size())
 	{
-		candidates.clear();
+		updates.resize(candidates.size());
 	}
-	else
+	woke.assign(candidates.size(), 0);
+
+	struct Pass
 	{
-		struct Pass
+		b2Contact* const* contacts;
+		b2ContactUpdate* updates;  // null: write into the contacts
+		uint8_t* woke;
+	} pass{candidates.data(), quietListener ? nullptr : updates.data(), woke.data()};
+	RunInParallel(int32(candidates.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		const Pass& p = *static_cast<Pass*>(context);
+		for (int32 i = begin; i < end; ++i)
 		{
-			b2Contact* const* contacts;
-			b2ContactUpdate* updates;
-		} pass{candidates.data(), updates.data()};
-		RunInParallel(int32(candidates.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
-			const Pass& p = *static_cast<Pass*>(context);
-			for (int32 i = begin; i < end; ++i)
+			b2Contact* c = p.contacts[i];
+			const b2Transform& xfA = c->m_fixtureA->m_body->GetTransform();
+			const b2Transform& xfB = c->m_fixtureB->m_body->GetTransform();
+			const bool sensor = c->m_fixtureA->IsSensor() || c->m_fixtureB->IsSensor();
+			const bool wasTouching = (c->m_flags & b2Contact::e_touchingFlag) == b2Contact::e_touchingFlag;
+			b2Manifold fresh;
+			b2Manifold& manifold = p.updates != nullptr ? p.updates[i].manifold : fresh;
+			bool touching = false;
+			if (sensor)
 			{
-				b2Contact* c = p.contacts[i];
-				b2ContactUpdate& update = p.updates[i];
-				const b2Transform& xfA = c->m_fixtureA->m_body->GetTransform();
-				const b2Transform& xfB = c->m_fixtureB->m_body->GetTransform();
-				if (c->m_fixtureA->IsSensor() || c->m_fixtureB->IsSensor())
-				{
-					update.touching = b2TestOverlap(c->m_fixtureA->GetShape(), c->m_indexA,
-													c->m_fixtureB->GetShape(), c->m_indexB, xfA, xfB);
-					continue;
-				}
-				b2Manifold& manifold = update.manifold;
+				touching = b2TestOverlap(c->m_fixtureA->GetShape(), c->m_indexA, c->m_fixtureB->GetShape(),
+										 c->m_indexB, xfA, xfB);
+			}
+			else
+			{
 				c->Evaluate(&manifold, xfA, xfB);
-				update.touching = manifold.pointCount > 0;
+				touching = manifold.pointCount > 0;
 				// The stored impulses of matching points carry over.
 				const b2Manifold& old = c->m_manifold;
 				for (int32 k = 0; k < manifold.pointCount; ++k)
@@ -998,27 +1094,75 @@ void b2World::CollideContacts()
 						}
 					}
 				}
+				p.woke[i] = touching != wasTouching;
 			}
-		}, &pass);
+			if (p.updates != nullptr)
+			{
+				p.updates[i].touching = touching;
+				continue;
+			}
+			c->m_flags |= b2Contact::e_enabledFlag;
+			if (sensor)
+			{
+				c->m_manifold.pointCount = 0;
+			}
+			else
+			{
+				c->m_manifold = manifold;
+			}
+			if (touching)
+			{
+				c->m_flags |= b2Contact::e_touchingFlag;
+			}
+			else
+			{
+				c->m_flags &= ~b2Contact::e_touchingFlag;
+			}
+		}
+	}, &pass);
+
+	// With every contact updated above and a quiet listener, what is left is
+	// waking bodies, in any order.
+	if (quietListener && candidates.size() == size_t(manager.m_contactCount))
+	{
+		for (size_t i = 0; i < candidates.size(); ++i)
+		{
+			if (woke[i])
+			{
+				candidates[i]->m_fixtureA->m_body->SetAwake(true);
+				candidates[i]->m_fixtureB->m_body->SetAwake(true);
+			}
+		}
+		return;
 	}
 
-	// The contact manager's own pass, in list order, with the updates worked
-	// out above taken as they are.
-	b2ContactListener* listener = manager.m_contactListener;
+	// The manager's own pass, in list order, with the updates above taken
+	// as they are.
 	size_t next = 0;
 	b2Contact* c = manager.m_contactList;
 	while (c)
 	{
-		const b2ContactUpdate* ready = nullptr;
+		size_t ready = candidates.size();
 		if (next < candidates.size() && candidates[next] == c)
 		{
-			ready = &updates[next++];
+			ready = next++;
 		}
 
 		b2Fixture* fixtureA = c->GetFixtureA();
 		b2Fixture* fixtureB = c->GetFixtureB();
 		b2Body* bodyA = fixtureA->GetBody();
 		b2Body* bodyB = fixtureB->GetBody();
+
+		if (ready < candidates.size() && quietListener)
+		{
+			if (woke[ready])
+			{
+				bodyA->SetAwake(true);
+				bodyB->SetAwake(true);
+			}
+			c = c->GetNext();
+			continue;
+		}
 
 		if (c->m_flags & b2Contact::e_filterFlag)
 		{
@@ -1051,7 +1195,7 @@ void b2World::CollideContacts()
 			continue;
 		}
 
-		if (ready == nullptr)
+		if (ready == candidates.size())
 		{
 			c->Update(listener);
 			c = c->GetNext();
@@ -1059,18 +1203,19 @@ void b2World::CollideContacts()
 		}
 
 		// What b2Contact::Update does, with the manifold already made.
+		const b2ContactUpdate& update = updates[ready];
 		const b2Manifold oldManifold = c->m_manifold;
 		c->m_flags |= b2Contact::e_enabledFlag;
 		const bool wasTouching = (c->m_flags & b2Contact::e_touchingFlag) == b2Contact::e_touchingFlag;
 		const bool sensor = fixtureA->IsSensor() || fixtureB->IsSensor();
-		const bool touching = ready->touching;
+		const bool touching = update.touching;
 		if (sensor)
 		{
 			c->m_manifold.pointCount = 0;
 		}
 		else
 		{
-			c->m_manifold = ready->manifold;
+			c->m_manifold = update.manifold;
 			if (touching != wasTouching)
 			{
 				bodyA->SetAwake(true);
@@ -1085,20 +1230,17 @@ void b2World::CollideContacts()
 		{
 			c->m_flags &= ~b2Contact::e_touchingFlag;
 		}
-		if (listener)
+		if (wasTouching == false && touching)
 		{
-			if (wasTouching == false && touching)
-			{
-				listener->BeginContact(c);
-			}
-			if (wasTouching && touching == false)
-			{
-				listener->EndContact(c);
-			}
-			if (sensor == false && touching)
-			{
-				listener->PreSolve(c, &oldManifold);
-			}
+			listener->BeginContact(c);
+		}
+		if (wasTouching && touching == false)
+		{
+			listener->EndContact(c);
+		}
+		if (sensor == false && touching)
+		{
+			listener->PreSolve(c, &oldManifold);
 		}
 		c = c->GetNext();
 	}

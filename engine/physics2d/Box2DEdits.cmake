@@ -72,6 +72,9 @@ private:
 	// One contact's time of impact within the step (cached in the contact),
 	// or why it has none: not now (both bodies at rest), or never this step.
 	int32 ComputeTimeOfImpact(b2Contact* contact, float* alpha);
+	// The time of impact of two bodies that can have one (the search's
+	// costly part, kept out of its loop).
+	float ImpactAlpha(b2Contact* contact, b2Body* bodyA, b2Body* bodyB);
 	// The contacts the time-of-impact search looks at; at the phase's start
 	// their times of impact worked out in parallel.
 	void GatherImpactContacts(bool phaseStart);

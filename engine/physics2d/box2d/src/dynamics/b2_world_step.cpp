@@ -535,6 +535,79 @@ void b2World::Solve(const b2TimeStep& step)
 	m_tempAllocator.Reset();
 }
 
+float b2World::ImpactAlpha(b2Contact* c, b2Body* bA, b2Body* bB)
+{
+	// Both sweeps on the same interval (at the start of the phase they all
+	// are, which is what lets the first search run in parallel).
+	float alpha0 = bA->m_sweep.alpha0;
+	if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
+	{
+		alpha0 = bB->m_sweep.alpha0;
+		bA->m_sweep.Advance(alpha0);
+	}
+	else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
+	{
+		alpha0 = bA->m_sweep.alpha0;
+		bB->m_sweep.Advance(alpha0);
+	}
+	b2Assert(alpha0 < 1.0f);
+
+	b2TOIInput input;
+	input.proxyA.Set(c->m_fixtureA->GetShape(), c->GetChildIndexA());
+	input.proxyB.Set(c->m_fixtureB->GetShape(), c->GetChildIndexB());
+	input.sweepA = bA->m_sweep;
+	input.sweepB = bB->m_sweep;
+	input.tMax = 1.0f;
+
+	b2TOIOutput output;
+	b2TimeOfImpact(&output, &input);
+
+	// The fraction of what was left of the step.
+	const float beta = output.t;
+	if (output.state == b2TOIOutput::e_touching)
+	{
+		return b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+	}
+	return 1.0f;
+}
+
+inline int32 b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
+{
+	const b2Fixture* fA = c->m_fixtureA;
+	const b2Fixture* fB = c->m_fixtureB;
+	if (fA->m_isSensor || fB->m_isSensor)
+	{
+		return kImpactNever;
+	}
+
+	b2Body* bA = fA->m_body;
+	b2Body* bB = fB->m_body;
+	const b2BodyType typeA = bA->m_type;
+	const b2BodyType typeB = bB->m_type;
+
+	const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
+	const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
+	if (activeA == false && activeB == false)
+	{
+		// Until one of them wakes.
+		return kImpactNotNow;
+	}
+
+	// Only bullets, or bodies against static and kinematic ones (neither
+	// changes within a step).
+	const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
+	const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
+	if (collideA == false && collideB == false)
+	{
+		return kImpactNever;
+	}
+
+	*alpha = ImpactAlpha(c, bA, bB);
+	c->m_toi = *alpha;
+	c->m_flags |= b2Contact::e_toiFlag;
+	return kImpactComputed;
+}
+
 void b2World::SolveTOI(const b2TimeStep& step)
 {
 	// Runs on the stepping thread alone, so its island needs no static-body
@@ -767,78 +840,6 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	island->~b2Island();
 	m_tempAllocator.Reset();
 }
-
-int32 b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
-{
-	b2Fixture* fA = c->GetFixtureA();
-	b2Fixture* fB = c->GetFixtureB();
-	if (fA->IsSensor() || fB->IsSensor())
-	{
-		return kImpactNever;
-	}
-
-	b2Body* bA = fA->GetBody();
-	b2Body* bB = fB->GetBody();
-	const b2BodyType typeA = bA->m_type;
-	const b2BodyType typeB = bB->m_type;
-
-	const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
-	const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
-	if (activeA == false && activeB == false)
-	{
-		// Until one of them wakes.
-		return kImpactNotNow;
-	}
-
-	// Only bullets, or bodies against static and kinematic ones (neither
-	// changes within a step).
-	const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
-	const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
-	if (collideA == false && collideB == false)
-	{
-		return kImpactNever;
-	}
-
-	// Both sweeps on the same interval (at the start of the phase they all
-	// are, which is what lets the first search run in parallel).
-	float alpha0 = bA->m_sweep.alpha0;
-	if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
-	{
-		alpha0 = bB->m_sweep.alpha0;
-		bA->m_sweep.Advance(alpha0);
-	}
-	else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
-	{
-		alpha0 = bA->m_sweep.alpha0;
-		bB->m_sweep.Advance(alpha0);
-	}
-	b2Assert(alpha0 < 1.0f);
-
-	b2TOIInput input;
-	input.proxyA.Set(fA->GetShape(), c->GetChildIndexA());
-	input.proxyB.Set(fB->GetShape(), c->GetChildIndexB());
-	input.sweepA = bA->m_sweep;
-	input.sweepB = bB->m_sweep;
-	input.tMax = 1.0f;
-
-	b2TOIOutput output;
-	b2TimeOfImpact(&output, &input);
-
-	// The fraction of what was left of the step.
-	const float beta = output.t;
-	if (output.state == b2TOIOutput::e_touching)
-	{
-		*alpha = b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
-	}
-	else
-	{
-		*alpha = 1.0f;
-	}
-	c->m_toi = *alpha;
-	c->m_flags |= b2Contact::e_toiFlag;
-	return kImpactComputed;
-}
-
 
 void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context)
 {

@@ -285,6 +285,12 @@ TEST(WorldStepThreads, ThreadCountRules)
 
 TEST(WorldStepThreads, StopThreadsAndDestructionJoinTheWorkers)
 {
+    {
+        // Sanitizer runtimes start a helper thread with the first thread
+        // made; counted from here on, only the workers come and go.
+        b2World first(b2Vec2(0.0f, 10.0f), true);
+        first.SetThreadCount(2);
+    }
     const int before = ThreadCount();
     {
         b2World world(b2Vec2(0.0f, 10.0f), true);

@@ -33,9 +33,10 @@ znt_box2d_edit("include/box2d/b2_world.h"
 	/// The most island workers a world runs.
 	static constexpr int32 maxWorkerCount = 64;
 
-	/// Replaces the island workers (between steps only): a negative count
-	/// means one per processor; 0 or 1 solve every island on the stepping
-	/// thread; more than maxWorkerCount gives maxWorkerCount.
+	/// Replaces the island workers: a negative count means one per
+	/// processor; 0 or 1 solve every island on the stepping thread; more
+	/// than maxWorkerCount gives maxWorkerCount. Between steps only: called
+	/// from inside a step it does nothing (nor does StopThreads).
 	void SetThreadCount(int count);
 
 	/// Stops and joins the workers; islands are then solved on the stepping

@@ -310,6 +310,33 @@ TEST(WorldStepThreads, StopThreadsAndDestructionJoinTheWorkers)
     EXPECT_EQ(ThreadCount(), before);
 }
 
+TEST(WorldStepThreads, ThePoolStaysAsItIsWhenACallbackAsksForAnother)
+{
+    struct Meddler : b2ContactListener {
+        b2World* world = nullptr;
+        int calls = 0;
+        void BeginContact(b2Contact*) override
+        {
+            ++calls;
+            world->SetThreadCount(1);
+            world->StopThreads();
+        }
+    } meddler;
+    b2World world(b2Vec2(0.0f, -10.0f), true);
+    world.SetThreadCount(3);
+    meddler.world = &world;
+    world.SetContactListener(&meddler);
+    AddGround(world, 5.0f);
+    AddBox(world, 0.0f, 0.6f, 0.0f);
+    for (int i = 0; i < 20; ++i)
+        world.Step(kStep, 10, 10);
+    EXPECT_GT(meddler.calls, 0);
+    EXPECT_EQ(world.GetThreadCount(), 3);
+    world.SetContactListener(nullptr);
+    world.SetThreadCount(1);
+    EXPECT_EQ(world.GetThreadCount(), 1);
+}
+
 TEST(WorldStepThreads, NoAwakeBodyBuildsNoIsland)
 {
     b2World world(b2Vec2(0.0f, -10.0f), true);

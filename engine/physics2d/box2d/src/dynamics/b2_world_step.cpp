@@ -87,6 +87,11 @@ b2World::~b2World()
 
 void b2World::SetThreadCount(int count)
 {
+	// Inside a step (from a callback) the pool may be holding islands.
+	if (m_locked)
+	{
+		return;
+	}
 	StopThreads();
 	if (count < 0)
 	{
@@ -124,6 +129,10 @@ void b2World::SetThreadCount(int count)
 
 void b2World::StopThreads()
 {
+	if (m_locked)
+	{
+		return;
+	}
 	if (m_workers != nullptr)
 	{
 		const int32 count = m_workerCount;

@@ -1,11 +1,29 @@
 #include "b2_island_worker.h"
 
+#include <thread>
+
 #include "box2d/b2_time_step.h"
 
 #include "b2_island.h"
 
 namespace
 {
+
+// How long an idle worker keeps looking for a job before it goes to sleep
+// on the start signal. Islands are handed out one by one while they are
+// built, faster than one worker solves one but slower than a pool of them
+// does: a worker that slept between two islands would cost the building
+// thread a wake-up call for each.
+constexpr int kIdleSpins = 4000;
+
+void Pause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+	__builtin_ia32_pause();
+#else
+	std::this_thread::yield();
+#endif
+}
 
 IslandJob* PopLocked(IslandJobList& jobs)
 {
@@ -88,6 +106,14 @@ uint32_t IslandWorkerThread::Run()
 	}
 	while (!IsStopRequested())
 	{
+		for (int spin = 0; spin < kIdleSpins && !IsStopRequested(); ++spin)
+		{
+			if (m_jobs->head.load(std::memory_order_relaxed) != nullptr)
+			{
+				break;
+			}
+			Pause();
+		}
 		m_startSignal->Wait([this] {
 			return m_jobs->head.load(std::memory_order_relaxed) != nullptr || IsStopRequested();
 		});

@@ -9,7 +9,8 @@
 // 10 position iterations, as the engine steps). Sleeping is off so every
 // step solves every body. Printed: milliseconds per step and a hash of every
 // body's position, angle and velocity bits, which must not change with the
-// number of workers.
+// number of workers. Each case runs three times; the summary at the end
+// takes the best of the three (other work on the machine only adds time).
 //
 // This file is compiled twice: into the benchmark program against the
 // engine's world, and (with PHYSICS2D_SCENES_LIBRARY_WORLD) into a module
@@ -169,7 +170,7 @@ const char* SceneName(Scene scene)
     return scene == kManyIslands ? "many islands" : "one island";
 }
 
-// Milliseconds per step by scene and worker count (0: the library's world).
+// The best result by scene and worker count (0: the library's world).
 std::map<std::pair<int, int>, SceneResult>& Results()
 {
     static std::map<std::pair<int, int>, SceneResult> results;
@@ -189,7 +190,10 @@ void Report(benchmark::State& state, Scene scene, int workers, const SceneResult
     char label[64];
     std::snprintf(label, sizeof label, "hash %016" PRIx64, result.hash);
     state.SetLabel(label);
-    Results()[{scene, workers}] = result;
+    // The best of the repetitions: the machine's other work only ever adds.
+    auto [entry, fresh] = Results().try_emplace({scene, workers}, result);
+    if (!fresh && result.msPerStep < entry->second.msPerStep)
+        entry->second = result;
 }
 
 void EngineWorld(benchmark::State& state)
@@ -222,6 +226,7 @@ BENCHMARK(EngineWorld)
     ->ArgNames({"scene", "workers"})
     ->ArgsProduct({{kManyIslands, kOneIsland}, {1, 2, 4, 8, 15}})
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(LibraryWorld)
@@ -229,6 +234,7 @@ BENCHMARK(LibraryWorld)
     ->Args({kManyIslands})
     ->Args({kOneIsland})
     ->Iterations(1)
+    ->Repetitions(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

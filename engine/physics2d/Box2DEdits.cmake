@@ -54,10 +54,12 @@ znt_box2d_edit("include/box2d/b2_world.h"
 
 private:
 	void SynchronizeAndFindContacts();
-	// Builds the island grown from the seed into the search arrays; returns
+	// Builds the island grown from the seed into the search arrays, marking
+	// the seeds it takes in (by their place among the seeds, which each one
+	// holds as its island index until the island gives it its own); returns
 	// it made in the temporary allocator with its contact solver.
 	b2Island* BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** stack, b2Body** bodies,
-						  b2Contact** contacts, b2Joint** joints);
+						  b2Contact** contacts, b2Joint** joints, uint8* seedTaken);
 	// Puts a job for the island on the workers' list.
 	IslandJob* PushIslandJob(b2Island* island, const b2TimeStep& step, IslandJob* builtBefore);
 	// Waits for the workers, then applies the islands' sleep decisions.

@@ -37,6 +37,10 @@ struct b2StepScratch
 	std::vector<b2Body*> bodies;
 	std::vector<int32> proxyStart;
 	std::vector<b2Vec2> displacements;
+	// The bodies that can seed an island, in body-list order, and whether an
+	// island has taken each in already.
+	std::vector<b2Body*> seeds;
+	std::vector<uint8_t> seedTaken;
 };
 
 #endif

@@ -10,6 +10,7 @@
 // the workers too (b2_world_contacts.cpp, b2_world_impacts.cpp).
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "box2d/b2_body.h"
 #include "box2d/b2_contact.h"
@@ -223,8 +224,18 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 }
 
 b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** stack, b2Body** bodies,
-							   b2Contact** contacts, b2Joint** joints)
+							   b2Contact** contacts, b2Joint** joints, uint8* seedTaken)
 {
+	// A body that is not static enters the stack once per step, still
+	// holding its place among the seeds (or -1).
+	auto take = [seedTaken](b2Body* body) {
+		body->m_flags |= b2Body::e_islandFlag;
+		if (body->m_type != b2_staticBody && body->m_islandIndex >= 0)
+		{
+			seedTaken[body->m_islandIndex] = 1;
+		}
+	};
+
 	int32 stackCount = 0;
 	int32 bodyCount = 0;
 	int32 staticCount = 0;
@@ -232,7 +243,7 @@ b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** st
 	int32 jointCount = 0;
 
 	stack[stackCount++] = seed;
-	seed->m_flags |= b2Body::e_islandFlag;
+	take(seed);
 
 	// Depth-first search over the constraint graph.
 	while (stackCount > 0)
@@ -275,7 +286,7 @@ b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** st
 				continue;
 			}
 			stack[stackCount++] = other;
-			other->m_flags |= b2Body::e_islandFlag;
+			take(other);
 		}
 
 		for (b2JointEdge* je = b->m_jointList; je; je = je->next)
@@ -297,7 +308,7 @@ b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** st
 				continue;
 			}
 			stack[stackCount++] = other;
-			other->m_flags |= b2Body::e_islandFlag;
+			take(other);
 		}
 	}
 
@@ -388,10 +399,27 @@ void b2World::Solve(const b2TimeStep& step)
 		m_stackAllocator.Allocate(m_contactManager.m_contactCount * sizeof(b2Contact*)));
 	b2Joint** joints = static_cast<b2Joint**>(m_stackAllocator.Allocate(m_jointCount * sizeof(b2Joint*)));
 
+	// The bodies that can seed an island are known before any island is
+	// built: building wakes and flags only bodies it takes in. Walking an
+	// array of them, and marking them off beside it, the search never reads
+	// a body of an island that is being solved meanwhile.
+	std::vector<b2Body*>& seeds = m_stepScratch->seeds;
+	seeds.clear();
 	for (b2Body* b = m_bodyList; b; b = b->m_next)
 	{
 		b->m_flags &= ~b2Body::e_islandFlag;
+		if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
+		{
+			b->m_islandIndex = int32(seeds.size());
+			seeds.push_back(b);
+		}
+		else
+		{
+			b->m_islandIndex = -1;
+		}
 	}
+	std::vector<uint8_t>& seedTaken = m_stepScratch->seedTaken;
+	seedTaken.assign(seeds.size(), 0);
 	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
 	{
 		c->m_flags &= ~b2Contact::e_islandFlag;
@@ -404,18 +432,13 @@ void b2World::Solve(const b2TimeStep& step)
 
 	b2Timer buildTimer;
 	IslandJob* lastBuilt = nullptr;
-	for (b2Body* seed = m_bodyList; seed; seed = seed->m_next)
+	for (size_t i = 0; i < seeds.size(); ++i)
 	{
-		if (seed->m_flags & b2Body::e_islandFlag)
+		if (seedTaken[i])
 		{
 			continue;
 		}
-		if (seed->IsAwake() == false || seed->IsEnabled() == false || seed->GetType() == b2_staticBody)
-		{
-			continue;
-		}
-
-		b2Island* island = BuildIsland(seed, step, stack, bodies, contacts, joints);
+		b2Island* island = BuildIsland(seeds[i], step, stack, bodies, contacts, joints, seedTaken.data());
 		++m_islandCount;
 
 		if (m_workerCount < 2)

@@ -24,14 +24,25 @@ struct b2ContactUpdate
 
 struct b2StepScratch
 {
+	// Every body in body-list order (the list does not change within a
+	// step), when bodiesListed; every contact in list order as the contact
+	// update left them, when contactsListed. With these the step's later
+	// phases walk arrays, split among the workers, instead of lists.
+	std::vector<b2Body*> allBodies;
+	std::vector<b2Contact*> allContacts;
+	bool bodiesListed = false;
+	bool contactsListed = false;
+
 	std::vector<b2Contact*> contacts;
 	std::vector<b2ContactUpdate> updates;
 	// The contacts the time-of-impact search still looks at, in list order,
 	// and what working out their times of impact gave.
 	std::vector<b2Contact*> impacts;
 	std::vector<int32> outcomes;
-	// Whether a contact's update changed its touching (its bodies wake).
+	// Whether a contact's update changed its touching (its bodies wake), and
+	// for every contact whether it is updated ahead.
 	std::vector<uint8_t> woke;
+	std::vector<uint8_t> ahead;
 	// The bodies whose fixtures a synchronisation moves, where each body's
 	// proxies start in the displacement array, and the displacements.
 	std::vector<b2Body*> bodies;

@@ -4,6 +4,7 @@
 // that depends on order (the broad phase's tree, contacts destroyed, bodies
 // woken, the listener told) is then done in list order, exactly as the
 // library's own passes do it.
+#include <algorithm>
 #include <typeinfo>
 #include <vector>
 
@@ -51,8 +52,7 @@ void b2World::SynchronizeAndFindContacts()
 	bodies.clear();
 	proxyStart.clear();
 	int32 proxies = 0;
-	for (b2Body* b = m_bodyList; b; b = b->m_next)
-	{
+	auto take = [&](b2Body* b) {
 		if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
 		{
 			bodies.push_back(b);
@@ -61,6 +61,20 @@ void b2World::SynchronizeAndFindContacts()
 			{
 				proxies += f->m_proxyCount;
 			}
+		}
+	};
+	if (m_stepScratch->bodiesListed)
+	{
+		for (b2Body* b : m_stepScratch->allBodies)
+		{
+			take(b);
+		}
+	}
+	else
+	{
+		for (b2Body* b = m_bodyList; b; b = b->m_next)
+		{
+			take(b);
 		}
 	}
 	std::vector<b2Vec2>& displacements = m_stepScratch->displacements;
@@ -119,6 +133,7 @@ void b2World::SynchronizeAndFindContacts()
 void b2World::CollideContacts()
 {
 	b2ContactManager& manager = m_contactManager;
+	m_stepScratch->contactsListed = false;
 	if (m_workerCount < 2 || manager.m_contactCount <= kContactGrain)
 	{
 		manager.Collide();
@@ -133,30 +148,53 @@ void b2World::CollideContacts()
 	// first, in parallel; what an update does beyond its own contact (waking
 	// the bodies when touching begins or ends, telling the listener) is then
 	// done in list order, as the manager would have done it.
-	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
-	candidates.clear();
+	std::vector<b2Contact*>& all = m_stepScratch->allContacts;
+	all.clear();
 	for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
 	{
-		if (c->m_flags & b2Contact::e_filterFlag)
+		all.push_back(c);
+	}
+	std::vector<uint8_t>& ahead = m_stepScratch->ahead;
+	ahead.assign(all.size(), 0);
+	struct Sort
+	{
+		const b2BroadPhase* broadPhase;
+		b2Contact* const* contacts;
+		uint8_t* ahead;
+	} sort{&manager.m_broadPhase, all.data(), ahead.data()};
+	RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		const Sort& p = *static_cast<Sort*>(context);
+		for (int32 i = begin; i < end; ++i)
 		{
-			continue;
+			const b2Contact* c = p.contacts[i];
+			if (c->m_flags & b2Contact::e_filterFlag)
+			{
+				continue;
+			}
+			const b2Fixture* fixtureA = c->m_fixtureA;
+			const b2Fixture* fixtureB = c->m_fixtureB;
+			const b2Body* bodyA = fixtureA->m_body;
+			const b2Body* bodyB = fixtureB->m_body;
+			const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
+			const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
+			if (activeA == false && activeB == false)
+			{
+				continue;
+			}
+			p.ahead[i] = p.broadPhase->TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
+												   fixtureB->m_proxies[c->m_indexB].proxyId);
 		}
-		const b2Fixture* fixtureA = c->m_fixtureA;
-		const b2Fixture* fixtureB = c->m_fixtureB;
-		const b2Body* bodyA = fixtureA->m_body;
-		const b2Body* bodyB = fixtureB->m_body;
-		const bool activeA = bodyA->IsAwake() && bodyA->m_type != b2_staticBody;
-		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
-		if (activeA == false && activeB == false)
+	}, &sort);
+	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
+	candidates.clear();
+	for (size_t i = 0; i < all.size(); ++i)
+	{
+		if (ahead[i])
 		{
-			continue;
-		}
-		if (manager.m_broadPhase.TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
-											  fixtureB->m_proxies[c->m_indexB].proxyId))
-		{
-			candidates.push_back(c);
+			candidates.push_back(all[i]);
 		}
 	}
+	m_stepScratch->contactsListed = true;
 
 	b2ContactListener* listener = manager.m_contactListener;
 	// The library's own listener does nothing: no old manifold need be kept
@@ -257,13 +295,14 @@ void b2World::CollideContacts()
 	}
 
 	// The manager's own pass, in list order, with the updates above taken
-	// as they are.
+	// as they are. The array holds the list as it was; a contact destroyed
+	// leaves a gap.
 	size_t next = 0;
-	b2Contact* c = manager.m_contactList;
-	while (c)
+	for (size_t k = 0; k < all.size(); ++k)
 	{
+		b2Contact* c = all[k];
 		size_t ready = candidates.size();
-		if (next < candidates.size() && candidates[next] == c)
+		if (ahead[k])
 		{
 			ready = next++;
 		}
@@ -280,7 +319,6 @@ void b2World::CollideContacts()
 				bodyA->SetAwake(true);
 				bodyB->SetAwake(true);
 			}
-			c = c->GetNext();
 			continue;
 		}
 
@@ -289,9 +327,8 @@ void b2World::CollideContacts()
 			if (bodyB->ShouldCollide(bodyA) == false ||
 				(manager.m_contactFilter && manager.m_contactFilter->ShouldCollide(fixtureA, fixtureB) == false))
 			{
-				b2Contact* doomed = c;
-				c = c->GetNext();
-				manager.Destroy(doomed);
+				manager.Destroy(c);
+				all[k] = nullptr;
 				continue;
 			}
 			c->m_flags &= ~b2Contact::e_filterFlag;
@@ -301,7 +338,6 @@ void b2World::CollideContacts()
 		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
 		if (activeA == false && activeB == false)
 		{
-			c = c->GetNext();
 			continue;
 		}
 
@@ -309,16 +345,14 @@ void b2World::CollideContacts()
 															  fixtureB->m_proxies[c->m_indexB].proxyId);
 		if (overlap == false)
 		{
-			b2Contact* doomed = c;
-			c = c->GetNext();
-			manager.Destroy(doomed);
+			manager.Destroy(c);
+			all[k] = nullptr;
 			continue;
 		}
 
 		if (ready == candidates.size())
 		{
 			c->Update(listener);
-			c = c->GetNext();
 			continue;
 		}
 
@@ -362,6 +396,6 @@ void b2World::CollideContacts()
 		{
 			listener->PreSolve(c, &oldManifold);
 		}
-		c = c->GetNext();
 	}
+	all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
 }

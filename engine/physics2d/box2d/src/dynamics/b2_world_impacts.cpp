@@ -21,6 +21,7 @@ namespace
 
 // Pieces much smaller than this cost more to hand out than to do.
 constexpr int32 kContactGrain = 256;
+constexpr int32 kBodyGrain = 256;
 
 } // namespace
 
@@ -113,20 +114,35 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	const bool tracked = m_workerCount >= 2;
 	if (m_stepComplete)
 	{
-		for (b2Body* b = m_bodyList; b; b = b->m_next)
+		if (m_stepScratch->bodiesListed)
 		{
-			b->m_flags &= ~b2Body::e_islandFlag;
-			b->m_sweep.alpha0 = 0.0f;
+			std::vector<b2Body*>& bodies = m_stepScratch->allBodies;
+			RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
+				b2Body* const* all = static_cast<b2Body* const*>(context);
+				for (int32 i = begin; i < end; ++i)
+				{
+					all[i]->m_flags &= ~b2Body::e_islandFlag;
+					all[i]->m_sweep.alpha0 = 0.0f;
+				}
+			}, bodies.data());
 		}
-		m_stepScratch->impacts.clear();
-		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		else
 		{
-			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
-			c->m_toiCount = 0;
-			c->m_toi = 1.0f;
-			if (tracked)
+			for (b2Body* b = m_bodyList; b; b = b->m_next)
 			{
-				m_stepScratch->impacts.push_back(c);
+				b->m_flags &= ~b2Body::e_islandFlag;
+				b->m_sweep.alpha0 = 0.0f;
+			}
+		}
+		// Tracked, the contacts are reset where their times of impact are
+		// first worked out.
+		if (tracked == false)
+		{
+			for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+			{
+				c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+				c->m_toiCount = 0;
+				c->m_toi = 1.0f;
 			}
 		}
 	}
@@ -332,13 +348,11 @@ void b2World::SolveTOI(const b2TimeStep& step)
 
 void b2World::GatherImpactContacts(bool phaseStart)
 {
-	// At the start of the phase the reset of every contact has put them all
-	// in the array already.
 	std::vector<b2Contact*>& live = m_stepScratch->impacts;
+	live.clear();
 	if (phaseStart == false)
 	{
 		// Contacts past their sub-steps never come back within the step.
-		live.clear();
 		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
 		{
 			if (c->m_toiCount <= b2_maxSubSteps)
@@ -347,6 +361,23 @@ void b2World::GatherImpactContacts(bool phaseStart)
 			}
 		}
 		return;
+	}
+
+	// Every contact, in list order: those made since the contact update
+	// (at the head of the list), then the ones it left.
+	const std::vector<b2Contact*>& known = m_stepScratch->allContacts;
+	b2Contact* knownHead = nullptr;
+	if (m_stepScratch->contactsListed && known.empty() == false)
+	{
+		knownHead = known.front();
+	}
+	for (b2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
+	{
+		live.push_back(c);
+	}
+	if (knownHead != nullptr)
+	{
+		live.insert(live.end(), known.begin(), known.end());
 	}
 
 	// Every sweep starts the phase at 0, so no contact's search moves a body
@@ -367,7 +398,10 @@ void b2World::GatherImpactContacts(bool phaseStart)
 		for (int32 i = begin; i < end; ++i)
 		{
 			b2Contact* c = p.contacts[i];
-			if (c->IsEnabled() && (c->m_flags & b2Contact::e_toiFlag) == 0)
+			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			c->m_toiCount = 0;
+			c->m_toi = 1.0f;
+			if (c->IsEnabled())
 			{
 				float alpha = 1.0f;
 				p.outcomes[i] = p.world->ComputeTimeOfImpact(c, &alpha);

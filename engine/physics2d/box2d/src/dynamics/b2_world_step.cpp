@@ -28,6 +28,11 @@
 namespace
 {
 
+// Pieces much smaller than this cost more to hand out than to do.
+constexpr int32 kContactGrain = 256;
+constexpr int32 kBodyGrain = 256;
+// Fewer bodies than this are walked in their list.
+constexpr int32 kListedBodies = 256;
 // Jobs per thread of a parallel phase: enough that a thread held up
 // elsewhere leaves its share to the others.
 constexpr int32 kPiecesPerThread = 4;
@@ -172,6 +177,20 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 {
 	b2Timer stepTimer;
 
+	// With workers the step's phases walk an array of the bodies (the list
+	// does not change within a step) and split it among the workers.
+	m_stepScratch->bodiesListed = m_workerCount >= 2 && m_bodyCount > kListedBodies;
+	m_stepScratch->contactsListed = false;
+	if (m_stepScratch->bodiesListed)
+	{
+		std::vector<b2Body*>& all = m_stepScratch->allBodies;
+		all.clear();
+		for (b2Body* b = m_bodyList; b; b = b->m_next)
+		{
+			all.push_back(b);
+		}
+	}
+
 	// The broad phase catches up with everything that moved since the last
 	// search (fixtures added, bodies moved by the last solve).
 	m_newContacts = false;
@@ -216,7 +235,22 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 
 	if (m_clearForces)
 	{
-		ClearForces();
+		if (m_stepScratch->bodiesListed)
+		{
+			std::vector<b2Body*>& all = m_stepScratch->allBodies;
+			RunInParallel(int32(all.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
+				b2Body* const* bodies = static_cast<b2Body* const*>(context);
+				for (int32 i = begin; i < end; ++i)
+				{
+					bodies[i]->m_force.SetZero();
+					bodies[i]->m_torque = 0.0f;
+				}
+			}, all.data());
+		}
+		else
+		{
+			ClearForces();
+		}
 	}
 
 	m_locked = false;
@@ -405,8 +439,7 @@ void b2World::Solve(const b2TimeStep& step)
 	// a body of an island that is being solved meanwhile.
 	std::vector<b2Body*>& seeds = m_stepScratch->seeds;
 	seeds.clear();
-	for (b2Body* b = m_bodyList; b; b = b->m_next)
-	{
+	auto sortBody = [&seeds](b2Body* b) {
 		b->m_flags &= ~b2Body::e_islandFlag;
 		if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
 		{
@@ -417,12 +450,40 @@ void b2World::Solve(const b2TimeStep& step)
 		{
 			b->m_islandIndex = -1;
 		}
+	};
+	if (m_stepScratch->bodiesListed)
+	{
+		for (b2Body* b : m_stepScratch->allBodies)
+		{
+			sortBody(b);
+		}
+	}
+	else
+	{
+		for (b2Body* b = m_bodyList; b; b = b->m_next)
+		{
+			sortBody(b);
+		}
 	}
 	std::vector<uint8_t>& seedTaken = m_stepScratch->seedTaken;
 	seedTaken.assign(seeds.size(), 0);
-	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+	if (m_stepScratch->contactsListed)
 	{
-		c->m_flags &= ~b2Contact::e_islandFlag;
+		std::vector<b2Contact*>& all = m_stepScratch->allContacts;
+		RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+			b2Contact* const* contacts = static_cast<b2Contact* const*>(context);
+			for (int32 i = begin; i < end; ++i)
+			{
+				contacts[i]->m_flags &= ~b2Contact::e_islandFlag;
+			}
+		}, all.data());
+	}
+	else
+	{
+		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		{
+			c->m_flags &= ~b2Contact::e_islandFlag;
+		}
 	}
 	for (b2Joint* j = m_jointList; j; j = j->m_next)
 	{

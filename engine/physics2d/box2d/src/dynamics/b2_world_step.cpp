@@ -103,8 +103,8 @@ void b2World::SetThreadCount(int count)
 	{
 		count = EngineCommands::GetNumProcessorsCached();
 	}
-	// More workers than that only cost threads: no step has more islands
-	// solving at once than a machine has cores to run them.
+	// A count far beyond any machine's cores would only use up the process's
+	// threads (each worker is one); the pool stops at maxWorkerCount.
 	if (count > maxWorkerCount)
 	{
 		count = maxWorkerCount;

@@ -80,6 +80,9 @@ public:
     virtual void UpdateAll(float frameTime);
     /// Draws the entries the mode selects by depth, deepest first.
     void DrawAll(int32_t depthLimit, int32_t mode);
+    /// The physics debug view's outlines of the main shapes of sprites
+    /// without bodies (visible or not); bodies draw with the world.
+    void DrawSpriteShapes();
 
     // ---- for objects that draw through the batches (during DrawAll) ----
 

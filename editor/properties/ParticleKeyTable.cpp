@@ -38,9 +38,16 @@ const std::vector<Column>& Columns(Kind kind)
     }
 }
 
-wxString RealCellText(double value)
+wxString RealCellText(float value)
 {
-    return wxString::FromCDouble(value, 1);
+    // One digit after the point, unless that would change the key: Ok on an
+    // unchanged table must give back the same keys.
+    const wxString oneDigit = wxString::FromCDouble(value, 1);
+    if (static_cast<float>(LeadingNumber(oneDigit)) == value)
+        return oneDigit;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return wxString::FromAscii(text, size_t(written.ptr - text));
 }
 
 Rows RowsFromKeys(Kind kind, const cParticleKeyLists& keys)

@@ -42,7 +42,8 @@ void WriteRowsToKeys(Kind kind, const Rows& rows, cParticleKeyLists& keys);
 double LeadingNumber(const wxString& text);
 // A colour value's number cut toward zero, held within the int range.
 int CutToInt(double value);
-// The cell text of a real number: one digit after the point.
-wxString RealCellText(double value);
+// The cell text of a key's real number: one digit after the point, or as
+// many as it takes to read back as the same number.
+wxString RealCellText(float value);
 
 }  // namespace ParticleKeyTable

@@ -50,18 +50,65 @@ PropertyPageInfo* cPropertyPage::FindPage(const wxString& name) const
     return nullptr;
 }
 
+class cPropertyPage::RefreshBatch {
+public:
+    explicit RefreshBatch(cPropertyPage& inspector) : owner(inspector) { owner.inRefresh = true; }
+    ~RefreshBatch()
+    {
+        owner.inRefresh = false;
+        if (owner.gridFrozen) {
+            // Thawing paints the whole grid again.
+            owner.gridFrozen = false;
+            owner.rowsToPaint.clear();
+            owner.GetGrid()->Thaw();
+        } else {
+            owner.MarkRowsForPaint();
+        }
+    }
+    RefreshBatch(const RefreshBatch&) = delete;
+    RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+private:
+    cPropertyPage& owner;
+};
+
+void cPropertyPage::BeforeEnableChange()
+{
+    ++gridUpdates;
+    if (inRefresh && !gridFrozen) {
+        GetGrid()->Freeze();
+        gridFrozen = true;
+    }
+}
+
+void cPropertyPage::MarkRowsForPaint()
+{
+    wxPropertyGrid* grid = GetGrid();
+    for (wxPGProperty* property : rowsToPaint) {
+        if (property->GetParentState() != grid->GetState())
+            continue;  // on a page not shown
+        wxRect rows = grid->GetPropertyRect(property, property->GetLastVisibleSubItem());
+        if (rows.IsEmpty())
+            continue;
+        rows.SetPosition(grid->CalcScrolledPosition(rows.GetPosition()));
+        grid->RefreshRect(rows, false);
+    }
+    rowsToPaint.clear();
+}
+
 void cPropertyPage::EnableCurrentPage(bool enable)
 {
     PropertyPageInfo* page = FindPage(GetCurrentPageName());
     if (!page)
         return;
+    RefreshBatch batch(*this);
     const bool useReadOnly = page->readOnly.size() == page->enableList.size();
     for (size_t i = 0; i < page->enableList.size(); ++i) {
         wxPGProperty* property = page->enableList[i];
         const bool on = (useReadOnly && page->readOnly[i]) ? false : enable;
         if (property->IsEnabled() != on) {
+            BeforeEnableChange();
             property->Enable(on);
-            ++gridUpdates;
         }
     }
     currentRefresh = page->onRefresh;
@@ -96,8 +143,18 @@ bool cPropertyPage::ShowValue(wxPGProperty* property, const wxVariant& value)
         return false;
     if (!property->IsValueUnspecified() && property->GetValue() == value)
         return false;
-    property->SetValue(value);
     ++gridUpdates;
+    if (!inRefresh) {
+        property->SetValue(value);
+        return true;
+    }
+    property->SetValue(value, nullptr, 0);
+    // An open editor of the property (or of a part of it) shows the value too.
+    wxPGProperty* selected = GetGrid()->GetSelection();
+    if (selected && (selected == property || selected->IsSomeParent(property) || property->IsSomeParent(selected)))
+        property->RefreshEditor();
+    if (!gridFrozen)
+        rowsToPaint.push_back(property);
     return true;
 }
 

@@ -68,6 +68,13 @@ public:
 
 private:
     PropertyPageInfo* FindPage(const wxString& name) const;
+    // The grid draws each change at once, while the caller waits. Within a
+    // refresh, values are written without drawing and their rows are only
+    // marked for the next paint; switching properties on or off freezes the
+    // grid until the refresh ends. An unchanged page is not drawn at all.
+    void BeforeEnableChange();
+    void MarkRowsForPaint();
+    class RefreshBatch;
 
     PropertyPageChange currentChange;
     PropertyPageRefresh currentRefresh;
@@ -75,4 +82,7 @@ private:
     bool changing = false;
     std::vector<std::unique_ptr<PropertyPageInfo>> pages;
     unsigned long gridUpdates = 0;
+    bool inRefresh = false;
+    bool gridFrozen = false;
+    std::vector<wxPGProperty*> rowsToPaint;
 };

@@ -50,9 +50,10 @@ void wxSizeProperty::RefreshChildren()
 {
     if (GetChildCount() < 2)
         return;
+    // The children are drawn with their parent: no drawing of their own.
     const wxSize& size = wxSizeRefFromVariant(m_value);
-    Item(0)->SetValue(static_cast<long>(size.x));
-    Item(1)->SetValue(static_cast<long>(size.y));
+    Item(0)->SetValue(static_cast<long>(size.x), nullptr, wxPG_SETVAL_FROM_PARENT);
+    Item(1)->SetValue(static_cast<long>(size.y), nullptr, wxPG_SETVAL_FROM_PARENT);
 }
 
 wxPointProperty::wxPointProperty(const wxString& label, const wxString& name, const wxPoint& value)
@@ -81,6 +82,6 @@ void wxPointProperty::RefreshChildren()
     if (GetChildCount() < 2)
         return;
     const wxPoint& point = wxPointRefFromVariant(m_value);
-    Item(0)->SetValue(static_cast<long>(point.x));
-    Item(1)->SetValue(static_cast<long>(point.y));
+    Item(0)->SetValue(static_cast<long>(point.x), nullptr, wxPG_SETVAL_FROM_PARENT);
+    Item(1)->SetValue(static_cast<long>(point.y), nullptr, wxPG_SETVAL_FROM_PARENT);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/textctrl.h>
+
 #include "tests/editor/gui/properties/InspectorFixture.h"
 
 namespace {
@@ -95,6 +97,22 @@ TEST_F(InspectorRefreshTest, EnablingAnEnabledPageSwitchesNothing)
     inspector()->EnableCurrentPage(false);
     EXPECT_GE(inspector()->GetGridUpdateCount(), before + 32);
     EXPECT_FALSE(page->gridPage->GetPropertyByName("Image Name")->IsEnabled());
+    EXPECT_FALSE(grid()->IsFrozen()) << "the grid is drawn again after the refresh";
+}
+
+TEST_F(InspectorRefreshTest, AnOpenEditorShowsTheValueARefreshWrote)
+{
+    Tick();
+    wxPGProperty* depth = page->gridPage->GetPropertyByName("Depth");
+    grid()->SelectProperty(depth, false);
+    Pump(20);
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid()->GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetValue(), "7");
+    sprite.values["Depth"] = wxVariant(1234L);
+    Tick();
+    EXPECT_EQ(editor->GetValue(), "1234");
+    EXPECT_FALSE(grid()->IsFrozen());
 }
 
 }  // namespace

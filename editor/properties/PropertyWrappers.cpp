@@ -12,14 +12,14 @@ void TakeKeyboardOnEditorFocus(const wxEvent& event)
         uiHasKeyboard = true;
 }
 
-cDialogKeyboardHold::cDialogKeyboardHold()
+cDialogKeyboardHold::cDialogKeyboardHold() : heldBefore(uiHasKeyboard)
 {
     uiHasKeyboard = true;
 }
 
 cDialogKeyboardHold::~cDialogKeyboardHold()
 {
-    uiHasKeyboard = false;
+    uiHasKeyboard = heldBefore;
 }
 
 bool wxStringPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)

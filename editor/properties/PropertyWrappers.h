@@ -14,13 +14,18 @@
 // the interface holds the keyboard from now on.
 void TakeKeyboardOnEditorFocus(const wxEvent& event);
 
-// Holds the keyboard for the interface while a property's dialog is open.
+// Holds the keyboard for the interface while a property's dialog is open,
+// and gives it back as it was: a dialog closed without a change leaves the
+// property's editor open, and what is typed there must not reach the engine.
 class cDialogKeyboardHold {
 public:
     cDialogKeyboardHold();
     ~cDialogKeyboardHold();
     cDialogKeyboardHold(const cDialogKeyboardHold&) = delete;
     cDialogKeyboardHold& operator=(const cDialogKeyboardHold&) = delete;
+
+private:
+    bool heldBefore;
 };
 
 class wxStringPropertyEx : public wxStringProperty {

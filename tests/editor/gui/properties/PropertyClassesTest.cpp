@@ -176,9 +176,17 @@ TEST_F(DialogPropertyTest, TheLongTextDialogHoldsTheKeyboardWhileItIsOpen)
                                               text->SetValue("first\nsecond");
                                           },
                                           wxID_OK));
+    // The committed edit handed the keyboard back.
     EXPECT_FALSE(uiHasKeyboard);
     ASSERT_EQ(log.changedNames.size(), 1u);
     EXPECT_EQ(log.changedValues[0].GetString(), "first\\nsecond");
+
+    // Cancelled, nothing is committed and the still open editor keeps the
+    // keyboard: what is typed there next must not reach the engine.
+    wxTEST_DIALOG(OpenEditor("Text"), ExpectDialog<wxDialog>([](wxDialog*) {}, wxID_CANCEL));
+    EXPECT_EQ(log.changedNames.size(), 1u);
+    EXPECT_EQ(grid()->GetSelection(), Property("Text"));
+    EXPECT_TRUE(uiHasKeyboard);
 }
 
 int g_asserts = 0;

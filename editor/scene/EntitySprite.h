@@ -96,6 +96,14 @@ public:
     /// its extension in any case.
     static bool IsLoadableImageName(const std::string& reference);
 
+    /// The media files the sprite shows or animates with (its image or
+    /// atlas, every frame's image or atlas), as paths without "raw:".
+    std::vector<std::string> GetMediaPaths() const;
+    /// Points every use of the media file or folder `from` at `to` (both
+    /// normalised full paths) and loads the renamed files; images replaced
+    /// are deleted. True when anything changed.
+    bool RenameMedia(const std::string& from, const std::string& to);
+
     int GetRed() const override;
     int GetGreen() const override;
     int GetBlue() const override;

@@ -3,7 +3,7 @@
 // resolutions, turned into entities with their engine objects, then a
 // layout record per entity and resolution. A second benchmark loads and
 // deletes the same images alone: the share of the open that is image
-// decoding.
+// decoding. A third clears the opened project again.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -193,7 +193,22 @@ void BM_ImageDecodingOfTheOpen(benchmark::State& state)
     state.counters["images"] = double(paths.size());
 }
 
+// Clearing the opened project: every entity and its engine objects go.
+void BM_ClearLargeProject(benchmark::State& state)
+{
+    cSceneManager& manager = Scene();
+    Project();
+    for (auto _ : state) {
+        state.PauseTiming();
+        manager.CreateEntitiesFromProject();
+        manager.SetCurrentScene(0);
+        state.ResumeTiming();
+        manager.ClearAll();
+    }
+}
+
 BENCHMARK(BM_RecordsToScenes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ImageDecodingOfTheOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ClearLargeProject)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -57,6 +57,10 @@ public:
     cEntity(const cEntity&) = delete;
     cEntity& operator=(const cEntity&) = delete;
 
+    /// The next default name of a kind ("sprite %i" ...): the counter's value
+    /// before the call, then the counter counts on.
+    static std::string NextName(const char* format, std::int32_t& counter);
+
     const std::string& GetName() const { return name; }
     void SetName(const std::string& newName) { name = newName; }
     const std::string& GetKindName() const { return kindName; }
@@ -163,9 +167,6 @@ protected:
     virtual OutlineBox GetOutlineBox() const;
     /// Outline from a box: the common steps every kind shares.
     void BuildOutline(const OutlineBox& box);
-    /// The next default name of a kind ("sprite %i" ...): the counter's value
-    /// before the call, then the counter counts on.
-    static std::string NextName(const char* format, std::int32_t& counter);
     /// Copies what every clone takes over unchanged.
     void CopyCommonTo(cEntity& clone) const;
 

@@ -3,8 +3,6 @@
 // the project settings.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -32,14 +30,6 @@ using E = EngineCommands;
 namespace {
 
 constexpr const char* kDefault = "Default";
-
-std::string Numbered(const char* format, std::int32_t& counter)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, format, static_cast<int>(counter));
-    ++counter;
-    return name;
-}
 
 std::string LastEngineError()
 {
@@ -112,7 +102,7 @@ cEntitySprite* cSceneManager::FinishSpriteEntity(std::unique_ptr<cEntitySprite> 
         return nullptr;  // the images loaded for it go with the entity
     entity->SetEngineId(sprite);
     E::SetSpritePosition(sprite, x, y);
-    entity->SetName(Numbered("sprite %i", EditorState::spriteCounter));
+    entity->SetName(cEntity::NextName("sprite %i", EditorState::spriteCounter));
     entity->SetDepth(kDefaultDepth);
     entity->SetSceneIndex(currentScene);
     E::SetSpriteShape(sprite, 3);
@@ -134,7 +124,7 @@ cEntityText* cSceneManager::CreateTextEntity(float x, float y, const std::string
     E::SetTextDepth(id, kDefaultDepth);
     E::SetTextPosition(id, x, y);
     ClearSelection();
-    entity->SetName(Numbered("text %i", EditorState::textCounter));
+    entity->SetName(cEntity::NextName("text %i", EditorState::textCounter));
     entity->SetImageName(std::string());
     entity->SetSceneIndex(currentScene);
     if (text.empty())
@@ -151,7 +141,7 @@ cEntityEditBox* cSceneManager::CreateEditBoxEntity(float x, float y, const std::
     if (id == 0)
         return nullptr;
     owned->SetEngineId(id);
-    owned->SetName(Numbered("edit box %i", EditorState::editBoxCounter));
+    owned->SetName(cEntity::NextName("edit box %i", EditorState::editBoxCounter));
     owned->SetImageName(std::string());
     owned->SetSceneIndex(currentScene);
     auto* box = static_cast<cEntityEditBox*>(AddEntityToCurrentScene(std::move(owned)));
@@ -189,7 +179,7 @@ cEntityVirtualButton* cSceneManager::CreateVirtualButtonEntity(float x, float y,
     E::SetSpriteOffset(sprite, 0, 0);
     E::SetSpriteDepth(sprite, 1);
     ClearSelection();
-    entity->SetName(Numbered("virtual button %i", EditorState::virtualButtonCounter));
+    entity->SetName(cEntity::NextName("virtual button %i", EditorState::virtualButtonCounter));
     entity->SetImageName(std::string());
     entity->SetPosition(x, y);
     entity->SetSceneIndex(currentScene);
@@ -205,7 +195,7 @@ cEntityParticles* cSceneManager::CreateParticlesEntity(float x, float y, const s
     owned->SetEngineId(emitter);
     owned->SetImage(kDefault);
     ClearSelection();
-    owned->SetName(Numbered("particles %i", EditorState::particlesCounter));
+    owned->SetName(cEntity::NextName("particles %i", EditorState::particlesCounter));
     owned->SetImageName(std::string());
     owned->SetPosition(x, y);
     owned->SetSceneIndex(currentScene);

@@ -70,5 +70,28 @@ add_library(znt_box2d STATIC ${_znt_box2d_sources})
 target_include_directories(znt_box2d SYSTEM PUBLIC "${ZNT_BOX2D_DIR}/include")
 target_include_directories(znt_box2d PRIVATE "${ZNT_BOX2D_DIR}/src")
 target_compile_definitions(znt_box2d PUBLIC B2_USER_SETTINGS)
-target_link_libraries(znt_box2d PUBLIC Threads::Threads)
+# The island workers are engine threads and the world asks the engine for the
+# processor count, so the library and the engine need each other (CMake
+# repeats the two static libraries on the link line).
+target_include_directories(znt_box2d PRIVATE "${PROJECT_SOURCE_DIR}")
+target_link_libraries(znt_box2d PUBLIC Threads::Threads PRIVATE zintrake)
 set_target_properties(znt_box2d PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+# For the benchmarks: the library's own world, compiled unchanged from the
+# same source (with the same settings), so the engine's world can be
+# measured against it in one run. Its symbols stay hidden; it is only ever
+# linked into a module that the benchmark loads on its own.
+if(ZNT_BUILD_BENCH)
+  set(ZNT_BOX2D_LIBRARY_DIR "${PROJECT_BINARY_DIR}/box2d-library")
+  file(REMOVE_RECURSE "${ZNT_BOX2D_LIBRARY_DIR}")
+  file(COPY "${ZNT_BOX2D_SOURCE_DIR}/include" "${ZNT_BOX2D_SOURCE_DIR}/src" DESTINATION "${ZNT_BOX2D_LIBRARY_DIR}")
+  configure_file("${_znt_box2d_overlay}/include/box2d/b2_user_settings.h"
+    "${ZNT_BOX2D_LIBRARY_DIR}/include/box2d/b2_user_settings.h" COPYONLY)
+  file(GLOB_RECURSE _znt_box2d_library_sources "${ZNT_BOX2D_LIBRARY_DIR}/src/*.cpp")
+  add_library(znt_box2d_library STATIC EXCLUDE_FROM_ALL ${_znt_box2d_library_sources})
+  target_include_directories(znt_box2d_library SYSTEM PUBLIC "${ZNT_BOX2D_LIBRARY_DIR}/include")
+  target_include_directories(znt_box2d_library PRIVATE "${ZNT_BOX2D_LIBRARY_DIR}/src")
+  target_compile_definitions(znt_box2d_library PUBLIC B2_USER_SETTINGS)
+  set_target_properties(znt_box2d_library PROPERTIES
+    POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+endif()

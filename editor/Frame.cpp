@@ -16,6 +16,7 @@
 #include "editor/SettingsPanel.h"
 #include "editor/TextSplashScreen.h"
 #include "editor/media/MediaList.h"
+#include "editor/properties/PropertyPage.h"
 
 wxStatusBar* statusBar = nullptr;
 
@@ -122,11 +123,16 @@ void MyFrame::BuildHiddenPanes()
     m_mgr.AddPane(CreateTextCtrl(), wxAuiPaneInfo().Name("text_content").CenterPane().Hide());
 }
 
+wxPropertyGridManager* MyFrame::GetInspector()
+{
+    return m_propertyPage;
+}
+
 void MyFrame::BuildInspectorPane()
 {
-    m_propertyPage = new wxPropertyGridManager(this, CommandIds::kInspector, wxDefaultPosition, wxSize(265, 300),
-                                               wxPG_SPLITTER_AUTO_CENTER | wxPG_DESCRIPTION | wxPG_NO_INTERNAL_BORDER,
-                                               "wxPropertyGrid");
+    m_propertyPage = new cPropertyPage(this, CommandIds::kInspector, wxDefaultPosition, wxSize(265, 300),
+                                       wxPG_SPLITTER_AUTO_CENTER | wxPG_DESCRIPTION | wxPG_NO_INTERNAL_BORDER,
+                                       "wxPropertyGrid");
     m_mgr.AddPane(m_propertyPage, wxAuiPaneInfo().Name("Properties").Caption("Properties").PinButton(true));
     // On the manager itself: its own handling (floating the pane) comes
     // after a bound handler, and only for the buttons this one passes on.
@@ -202,9 +208,5 @@ void MyFrame::ShowPropertiesPane(bool show, const wxString& pageName)
         pane.Hide();
         m_mgr.Update();
     }
-    if (!pageName.empty() && m_propertyPage->GetPageCount() > 0) {
-        const int page = m_propertyPage->GetPageByName(pageName);
-        if (page != wxNOT_FOUND && page != m_propertyPage->GetSelectedPage())
-            m_propertyPage->SelectPage(page);
-    }
+    m_propertyPage->SelectPageByName(pageName);
 }

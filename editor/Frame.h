@@ -9,6 +9,7 @@
 
 class cDockArt;
 class cMediaList;
+class cPropertyPage;
 class wxAuiNotebook;
 class wxAuiToolBar;
 class wxChoice;
@@ -38,7 +39,8 @@ public:
     void UpdateDockLayout() { m_mgr.Update(); }
     cMediaList* GetMediaList() { return m_mediaList; }
     wxTreeCtrl* GetSceneList() { return m_sceneList; }
-    wxPropertyGridManager* GetInspector() { return m_propertyPage; }
+    wxPropertyGridManager* GetInspector();
+    cPropertyPage* GetPropertyPage() { return m_propertyPage; }
     wxAuiNotebook* GetSceneNotebook() { return m_sceneNotebook; }
     wxAuiToolBar* GetFileToolbar() { return m_fileToolbar; }
     wxChoice* GetSceneChoice() { return m_sceneChoice; }
@@ -132,7 +134,7 @@ private:
     // Creating a project from the welcome dialog.
     void CreateNewProject();
 
-    wxPropertyGridManager* m_propertyPage = nullptr;
+    cPropertyPage* m_propertyPage = nullptr;
     wxAuiManager m_mgr;
     bool noProjectChosen = true;
     cDockArt* m_dockArt = nullptr;

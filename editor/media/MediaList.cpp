@@ -74,6 +74,19 @@ cMediaList::cMediaList(wxWindow* parent, unsigned size)
     Update();
 }
 
+cMediaList::cMediaList(cImageChooserDialog* owner, wxWindow* parent, unsigned size, const wxPoint& position,
+                       const wxSize& treeSize, long style)
+    : wxTreeCtrl(parent, wxID_ANY, position, treeSize, style, wxDefaultValidator, "treeCtrl"),
+      iconSize(size),
+      imageChooser(owner)
+{
+    ToggleWindowStyle(wxTR_HIDE_ROOT);
+    AddRoot("Project");
+    Refresh();
+    Update();
+    Bind(wxEVT_TREE_SEL_CHANGED, &cMediaList::OnSelectionChanged, this);
+}
+
 cMediaList::~cMediaList()
 {
     // The tree shows one of the two lists without owning it.
@@ -94,6 +107,9 @@ bool cMediaList::IsSkippedBelowMedia(const wxString& relativePath)
 
 void cMediaList::BuildImageLists()
 {
+    // An embedded tree shows the main tree's icons and owns no list.
+    if (IsEmbedded())
+        return;
     SetImageList(nullptr);
     delete colourImageList;
     delete greyImageList;
@@ -194,7 +210,18 @@ void cMediaList::AddFolderItems(const wxArrayString& paths, bool folders)
         if (!placed)
             continue;  // inside a folder the scan skipped
         auto* info = new cFileInfo(folders, path);
-        AppendItem(parent, components.Last(), folders ? kFolderIcon : kFileIcon, -1, info);
+        int icon = folders ? kFolderIcon : kFileIcon;
+        if (!folders && IsEmbedded()) {
+            // The main tree's icon of that image; other files show the folder icon.
+            const wxString key = path.StartsWith("raw:") ? path : "raw:" + path;
+            icon = kFolderIcon;
+            for (const MediaThumbnail& known : sharedThumbnails)
+                if (known.path == key) {
+                    icon = known.iconIndex;
+                    break;
+                }
+        }
+        AppendItem(parent, components.Last(), icon, -1, info);
         if (!folders && path.Lower().Contains(".ttf"))
             AddFont(path);
     }
@@ -208,4 +235,33 @@ void cMediaList::AddFont(const wxString& path)
     const std::string enginePath = TextToFileBytes("raw:" + path);
     const int fontId = static_cast<int>(EngineCommands::LoadFont(enginePath.c_str()));
     MediaFontList.push_back(MediaFont{name, path, fontId});
+}
+
+int cMediaList::AddThumbnail(const wxString& key, const wxBitmap& colour)
+{
+    const wxBitmap grey = Greyed(colour);
+    greyThumbnails.push_back(MediaThumbnail{key, grey, -1});
+    if (greyImageList)
+        greyImageList->Add(grey);
+    const int index = colourImageList ? colourImageList->GetImageCount() : -1;
+    if (colourImageList)
+        colourImageList->Add(colour);
+    colourThumbnails.push_back(MediaThumbnail{key, colour, index});
+    return index;
+}
+
+void cMediaList::OnSelectionChanged(wxTreeEvent& event)
+{
+    event.Skip();
+    const wxTreeItemId item = event.GetItem();
+    auto* info = item.IsOk() ? dynamic_cast<cFileInfo*>(GetItemData(item)) : nullptr;
+    if (!info || info->isFolder)
+        return;
+    // Sprite-sheet frames carry their key; files are known by "raw:" + path.
+    const wxString key = info->enginePath.length() > 1 ? info->enginePath : "raw:" + info->path;
+    for (const MediaThumbnail& known : sharedThumbnails)
+        if (known.path == key) {
+            chosenImage = key;
+            return;
+        }
 }

@@ -11,6 +11,9 @@
 
 class Utf8String;
 template <class T> class IdRegistry;
+namespace ZNT {
+class MyDestructionListener;
+}
 
 class EngineCommands {
 public:
@@ -794,7 +797,7 @@ public:
     static int positionIterations;
     static int maxPolygonPoints;
     static std::uint8_t physicsDebugOn;
-    static class MyDestructionListener* destructionListener;  // created once, kept for the run
+    static ZNT::MyDestructionListener* destructionListener;  // created once, kept for the run
 
     // ---- platform: input state of keys, mice and touches ----
     // One process-wide input state, written by the host's input events
@@ -1593,8 +1596,14 @@ public:
     /// The most points an image-outline polygon keeps, limited to 2..12.
     static void SetPhysicsMaxPolygonPoints(int count);
     static class b2World* GetPhysicsWorld();
-    /// Milliseconds the last world step spent solving; 0 without a world.
+    /// Milliseconds the last world step spent solving (islands built,
+    /// solved and waited for); 0 without a world.
     static float GetPhysicsSolveTime();
+    /// The world's island workers: negative = one per processor, 0 or 1 =
+    /// islands solved on the calling thread, at most 64.
+    static void SetPhysicsThreads(int count);
+    /// The number of islands the last world step built; 0 without a world.
+    static int GetPhysicsIslandCount();
     /// A force at (x, y) in virtual units that pulls (positive power) or
     /// pushes every dynamic body within range (negative: everywhere); with
     /// fade the power falls with the squared distance, capped at the limit

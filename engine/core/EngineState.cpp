@@ -67,4 +67,4 @@ int EngineCommands::velocityIterations = EngineState::kDefaultIterations;
 int EngineCommands::positionIterations = EngineState::kDefaultIterations;
 int EngineCommands::maxPolygonPoints = EngineState::kDefaultMaxPolygonPoints;
 std::uint8_t EngineCommands::physicsDebugOn = 0;
-MyDestructionListener* EngineCommands::destructionListener = nullptr;
+ZNT::MyDestructionListener* EngineCommands::destructionListener = nullptr;

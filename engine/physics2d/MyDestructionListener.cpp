@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineCommands.h"
 
+namespace ZNT {
+
 void MyDestructionListener::SayGoodbye(b2Joint* joint)
 {
     EngineCommands::RemoveDestroyedJoint(joint);
@@ -12,3 +14,5 @@ void MyDestructionListener::SayGoodbye(b2Fixture*)
     // Fixtures belong to their sprites' shapes, which let go of them
     // themselves.
 }
+
+} // namespace ZNT

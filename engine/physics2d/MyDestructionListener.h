@@ -5,8 +5,12 @@
 
 #include <box2d/b2_world_callbacks.h>
 
+namespace ZNT {
+
 class MyDestructionListener : public b2DestructionListener {
 public:
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
 };
+
+} // namespace ZNT

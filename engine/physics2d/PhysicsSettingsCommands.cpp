@@ -1,5 +1,6 @@
-// The global 2D physics settings: scale, gravity, debug view, continuous
-// collision, sleeping and the outline polygon size.
+// The global 2D physics settings: scale, gravity, debug view, worker
+// threads, continuous collision, sleeping and the outline polygon size, and
+// the world's step figures.
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -91,4 +92,17 @@ b2World* EngineCommands::GetPhysicsWorld()
 float EngineCommands::GetPhysicsSolveTime()
 {
     return physicsWorld ? physicsWorld->GetProfile().solve : 0.0f;
+}
+
+void EngineCommands::SetPhysicsThreads(int count)
+{
+    // Commands run between frames, never inside a step, as the pool
+    // replacement requires.
+    if (physicsWorld)
+        physicsWorld->SetThreadCount(count);
+}
+
+int EngineCommands::GetPhysicsIslandCount()
+{
+    return physicsWorld ? physicsWorld->GetIslandCount() : 0;
 }

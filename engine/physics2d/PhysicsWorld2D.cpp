@@ -14,10 +14,11 @@ void PhysicsWorld2D::CreateWorld()
 {
     // A second start replaces the world rather than leaking it.
     DestroyWorld();
-    auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY));
-    world->SetAllowSleeping(true);
+    // One island worker per processor to start with (SetPhysicsThreads
+    // changes that).
+    auto* world = new b2World(b2Vec2(EngineState::kGravityX, EngineState::kGravityY), true);
     if (!EngineCommands::destructionListener)
-        EngineCommands::destructionListener = new MyDestructionListener();
+        EngineCommands::destructionListener = new ZNT::MyDestructionListener();
     world->SetDestructionListener(EngineCommands::destructionListener);
     EngineCommands::physicsWorld = world;
 }
@@ -34,13 +35,20 @@ void PhysicsWorld2D::CreateGroundBody()
 void PhysicsWorld2D::AttachDebugDraw()
 {
     if (EngineCommands::physicsWorld)
-        EngineCommands::physicsWorld->SetDebugDraw(&DebugDraw::Instance());
+        EngineCommands::physicsWorld->SetDebugDraw(&ZNT::DebugDraw::Instance());
+}
+
+void PhysicsWorld2D::StopWorkers()
+{
+    if (EngineCommands::physicsWorld)
+        EngineCommands::physicsWorld->StopThreads();
 }
 
 void PhysicsWorld2D::DestroyWorld()
 {
     // Sprite bodies go with the world; a sprite destroyed later must not
-    // destroy its body again.
+    // destroy its body again. The world's workers are stopped and joined by
+    // its destructor.
     if (EngineCommands::physicsWorld)
         cSprite2D::ForgetAllBodies();
     // The world frees its joints with it; no ID may name one any more.

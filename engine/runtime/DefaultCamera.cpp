@@ -21,7 +21,7 @@ void Create()
     EngineCommands::cameraRegistry.AddItem(camera, EngineState::kDefaultCameraId);
     cCamera::SetCurrent(camera);
     Scene3DHooks::SetTransparencySortCamera(camera);
-    DebugDraw::Instance().SetShader(ShaderHooks::DefaultColorShader());
+    ZNT::DebugDraw::Instance().SetShader(ShaderHooks::DefaultColorShader());
 }
 
 } // namespace DefaultCamera

@@ -210,6 +210,8 @@ void EngineCommands::ShutdownEngine()
     NetworkHooks::DeleteAllBroadcastListeners();
     NetworkHooks::DeleteAllSockets();
     NetworkHooks::DeleteAllSocketListeners();
+    // The 2D world's island workers: no thread of the engine outlives it.
+    PhysicsWorld2D::StopWorkers();
     // Sensors, video, sounds, music and the GL context.
     PlatformCleanUp();
     engineStarted = false;

@@ -41,7 +41,7 @@ void PrepareOverlayState(int transparency)
 void DrawPhysicsDebugView()
 {
     PrepareOverlayState(1);
-    DebugDraw& drawer = DebugDraw::Instance();
+    ZNT::DebugDraw& drawer = ZNT::DebugDraw::Instance();
     if (cShaderProgram* shader = drawer.GetShader())
         shader->MakeActive();
     SpriteFrameHooks::DrawSpriteShapes();

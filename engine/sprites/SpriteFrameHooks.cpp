@@ -21,10 +21,9 @@ void DrawSprites(int threshold, int mode)
     EngineCommands::spriteManager.DrawAll(threshold, mode);
 }
 
-// The outlines of shapes without bodies belong to the debug view, which
-// draws bodies only so far.
 void DrawSpriteShapes()
 {
+    EngineCommands::spriteManager.DrawSpriteShapes();
 }
 
 // A step may free any contact that an iteration or a kept contact points

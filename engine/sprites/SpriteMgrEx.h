@@ -80,6 +80,9 @@ public:
     virtual void UpdateAll(float frameTime);
     /// Draws the entries the mode selects by depth, deepest first.
     void DrawAll(int32_t depthLimit, int32_t mode);
+    /// The physics debug view's outlines of the main shapes of sprites
+    /// without bodies (visible or not); bodies draw with the world.
+    void DrawSpriteShapes();
 
     // ---- for objects that draw through the batches (during DrawAll) ----
 
@@ -131,6 +134,10 @@ private:
     int32_t sortCapacity = 0;
     SpriteDrawEntry* head = nullptr;
     SpriteDrawEntry* tail = nullptr;
+    // The first sprite entry (every entry before it is of another kind): a
+    // new sprite's place is looked for from here, not past every text, edit
+    // box and emitter.
+    SpriteDrawEntry* firstSprite = nullptr;
     std::unique_ptr<SpriteSortItem[]> sortItems;
     int32_t spritesUpdated = 0;
     int32_t reserved = 0;

@@ -4,6 +4,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -115,8 +116,37 @@ TEST_F(PhysicsSettingsCommands, SettingsWithoutAWorldDoNothing)
     E::SetPhysicsGravity(1.0f, 2.0f);
     E::SetPhysicsCCD(1);
     E::SetPhysicsSleeping(0);
+    E::SetPhysicsThreads(4);
     EXPECT_EQ(E::GetPhysicsWorld(), nullptr);
     EXPECT_EQ(E::GetPhysicsSolveTime(), 0.0f);
+    EXPECT_EQ(E::GetPhysicsIslandCount(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(PhysicsSettingsCommands, ThreadsIslandsAndSolveTime)
+{
+    const int processors = E::GetNumProcessorsCached();
+    const int perProcessor = processors > 1 ? std::min(processors, 64) : 1;
+    // The engine's world starts with one worker per processor.
+    EXPECT_EQ(E::physicsWorld->GetThreadCount(), perProcessor);
+    const struct {
+        int asked;
+        int workers;
+    } cases[] = {{3, 3}, {0, 1}, {1, 1}, {-1, perProcessor}, {500, 64}, {2, 2}};
+    for (const auto& c : cases) {
+        E::SetPhysicsThreads(c.asked);
+        EXPECT_EQ(E::physicsWorld->GetThreadCount(), c.workers) << c.asked;
+    }
+
+    // Three bodies apart from each other: three islands.
+    E::physicsWorld->SetGravity(b2Vec2(0.0f, 0.0f));
+    for (float x : {0.0f, 5.0f, 10.0f})
+        AddDynamicBody(x, 0.0f)->SetLinearVelocity(b2Vec2(0.0f, 1.0f));
+    EXPECT_EQ(E::GetPhysicsIslandCount(), 0);
+    E::physicsWorld->Step(1.0f / 60.0f, E::velocityIterations, E::positionIterations);
+    EXPECT_EQ(E::GetPhysicsIslandCount(), 3);
+    EXPECT_GT(E::GetPhysicsSolveTime(), 0.0f);
+    EXPECT_EQ(E::GetPhysicsSolveTime(), E::physicsWorld->GetProfile().solve);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -103,7 +103,7 @@ TEST_F(EngineReset, EveryRegistryEmptyButAFreshCameraOne)
     E::cameraRegistry.AddItem(new cCamera(), 7);
     RegisteredJoint(DynamicBody(1, 1), DynamicBody(2, 1), 42);
     ASSERT_EQ(E::jointRegistry.GetCount(), 1u);
-    const MyDestructionListener* listener = E::destructionListener;
+    const ZNT::MyDestructionListener* listener = E::destructionListener;
 
     E::ResetEngine();
 

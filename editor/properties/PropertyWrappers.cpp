@@ -1,0 +1,88 @@
+#include "editor/properties/PropertyWrappers.h"
+
+#include "editor/EditorState.h"
+
+void TakeKeyboardOnEditorFocus(const wxEvent& event)
+{
+    // The child-focus event comes when the editor control (or a part of a
+    // composite one) has just received the focus; the plain focus event when
+    // the focus comes back to it from elsewhere.
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_CHILD_FOCUS || type == wxEVT_SET_FOCUS)
+        uiHasKeyboard = true;
+}
+
+cDialogKeyboardHold::cDialogKeyboardHold() : heldBefore(uiHasKeyboard)
+{
+    uiHasKeyboard = true;
+}
+
+cDialogKeyboardHold::~cDialogKeyboardHold()
+{
+    uiHasKeyboard = heldBefore;
+}
+
+bool wxStringPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+wxEnumPropertyEx::wxEnumPropertyEx(const wxString& label, const wxString& name, const wxArrayString& labels,
+                                   const wxArrayInt& values, int value)
+    : wxEnumProperty(label, name, labels, values, value)
+{
+}
+
+bool wxEnumPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+bool wxBoolPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+bool wxFloatPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+bool wxIntPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+bool wxSizePropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return false;
+}
+
+wxColourPropertyEx::wxColourPropertyEx(const wxString& label, const wxString& name, const wxColour& colour)
+    : wxColourProperty(label, name, colour)
+{
+}
+
+bool wxColourPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return wxColourProperty::OnEvent(grid, primary, event);
+}
+
+bool wxLongStringPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event)
+{
+    TakeKeyboardOnEditorFocus(event);
+    return wxLongStringProperty::OnEvent(grid, primary, event);
+}
+
+bool wxLongStringPropertyEx::DisplayEditorDialog(wxPropertyGrid* grid, wxVariant& value)
+{
+    cDialogKeyboardHold hold;
+    return wxLongStringProperty::DisplayEditorDialog(grid, value);
+}

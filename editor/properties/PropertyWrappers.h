@@ -1,0 +1,83 @@
+#pragma once
+// The inspector's property classes over the toolkit's own. Each hands the
+// keyboard from the engine to the user interface when its editor control
+// takes the focus, so that what the user types into the inspector never
+// reaches the engine's key state; the long-string one also holds the
+// keyboard while its text dialog is open.
+
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/props.h>
+
+#include "editor/properties/SizeProperty.h"
+
+// A property's editor control has taken the focus (or the event says so):
+// the interface holds the keyboard from now on.
+void TakeKeyboardOnEditorFocus(const wxEvent& event);
+
+// Holds the keyboard for the interface while a property's dialog is open,
+// and gives it back as it was: a dialog closed without a change leaves the
+// property's editor open, and what is typed there must not reach the engine.
+class cDialogKeyboardHold {
+public:
+    cDialogKeyboardHold();
+    ~cDialogKeyboardHold();
+    cDialogKeyboardHold(const cDialogKeyboardHold&) = delete;
+    cDialogKeyboardHold& operator=(const cDialogKeyboardHold&) = delete;
+
+private:
+    bool heldBefore;
+};
+
+class wxStringPropertyEx : public wxStringProperty {
+public:
+    using wxStringProperty::wxStringProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxEnumPropertyEx : public wxEnumProperty {
+public:
+    wxEnumPropertyEx(const wxString& label, const wxString& name, const wxArrayString& labels,
+                     const wxArrayInt& values, int value);
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxBoolPropertyEx : public wxBoolProperty {
+public:
+    using wxBoolProperty::wxBoolProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxFloatPropertyEx : public wxFloatProperty {
+public:
+    using wxFloatProperty::wxFloatProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxIntPropertyEx : public wxIntProperty {
+public:
+    using wxIntProperty::wxIntProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxSizePropertyEx : public wxSizeProperty {
+public:
+    using wxSizeProperty::wxSizeProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxColourPropertyEx : public wxColourProperty {
+public:
+    wxColourPropertyEx(const wxString& label, const wxString& name, const wxColour& colour);
+    // The hand-over, then the colour property's own choice and dialog.
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+};
+
+class wxLongStringPropertyEx : public wxLongStringProperty {
+public:
+    using wxLongStringProperty::wxLongStringProperty;
+    bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+
+protected:
+    // The toolkit's text dialog, with the keyboard held for it.
+    bool DisplayEditorDialog(wxPropertyGrid* grid, wxVariant& value) override;
+};

@@ -1,0 +1,486 @@
+// The world step's time-of-impact phase: the library's search for the
+// earliest impact, its sub-step and the broad-phase updates after it. Alone
+// the search walks the whole contact list for every impact, as the library
+// does; with workers it keeps the contacts that can still have an impact in
+// an array and works out their first times of impact in parallel. Both find
+// the same impacts in the same order.
+#include <new>
+#include <vector>
+
+#include "box2d/b2_body.h"
+#include "box2d/b2_contact.h"
+#include "box2d/b2_fixture.h"
+#include "box2d/b2_time_of_impact.h"
+#include "box2d/b2_world.h"
+
+#include "b2_island.h"
+#include "b2_step_scratch.h"
+
+namespace
+{
+
+// Pieces much smaller than this cost more to hand out than to do.
+constexpr int32 kContactGrain = 256;
+constexpr int32 kBodyGrain = 256;
+
+} // namespace
+
+float b2World::ImpactAlpha(b2Contact* c, b2Body* bA, b2Body* bB)
+{
+	// Both sweeps on the same interval (at the start of the phase they all
+	// are, which is what lets the first search run in parallel).
+	float alpha0 = bA->m_sweep.alpha0;
+	if (bA->m_sweep.alpha0 < bB->m_sweep.alpha0)
+	{
+		alpha0 = bB->m_sweep.alpha0;
+		bA->m_sweep.Advance(alpha0);
+	}
+	else if (bB->m_sweep.alpha0 < bA->m_sweep.alpha0)
+	{
+		alpha0 = bA->m_sweep.alpha0;
+		bB->m_sweep.Advance(alpha0);
+	}
+	b2Assert(alpha0 < 1.0f);
+
+	b2TOIInput input;
+	input.proxyA.Set(c->m_fixtureA->GetShape(), c->GetChildIndexA());
+	input.proxyB.Set(c->m_fixtureB->GetShape(), c->GetChildIndexB());
+	input.sweepA = bA->m_sweep;
+	input.sweepB = bB->m_sweep;
+	input.tMax = 1.0f;
+
+	b2TOIOutput output;
+	b2TimeOfImpact(&output, &input);
+
+	// The fraction of what was left of the step.
+	const float beta = output.t;
+	if (output.state == b2TOIOutput::e_touching)
+	{
+		return b2Min(alpha0 + (1.0f - alpha0) * beta, 1.0f);
+	}
+	return 1.0f;
+}
+
+inline int32 b2World::ComputeTimeOfImpact(b2Contact* c, float* alpha)
+{
+	const b2Fixture* fA = c->m_fixtureA;
+	const b2Fixture* fB = c->m_fixtureB;
+	if (fA->m_isSensor || fB->m_isSensor)
+	{
+		return kImpactNever;
+	}
+
+	b2Body* bA = fA->m_body;
+	b2Body* bB = fB->m_body;
+	const b2BodyType typeA = bA->m_type;
+	const b2BodyType typeB = bB->m_type;
+
+	const bool activeA = bA->IsAwake() && typeA != b2_staticBody;
+	const bool activeB = bB->IsAwake() && typeB != b2_staticBody;
+	if (activeA == false && activeB == false)
+	{
+		// Until one of them wakes.
+		return kImpactNotNow;
+	}
+
+	// Only bullets, or bodies against static and kinematic ones (neither
+	// changes within a step).
+	const bool collideA = bA->IsBullet() || typeA != b2_dynamicBody;
+	const bool collideB = bB->IsBullet() || typeB != b2_dynamicBody;
+	if (collideA == false && collideB == false)
+	{
+		return kImpactNever;
+	}
+
+	*alpha = ImpactAlpha(c, bA, bB);
+	c->m_toi = *alpha;
+	c->m_flags |= b2Contact::e_toiFlag;
+	return kImpactComputed;
+}
+
+void b2World::SolveTOI(const b2TimeStep& step)
+{
+	// Runs on the stepping thread alone, so its island needs no static-body
+	// list: the bodies' own island indices are right.
+	void* memory = m_tempAllocator.Allocate(sizeof(b2Island));
+	b2Island* island = new (memory) b2Island(2 * b2_maxTOIContacts, b2_maxTOIContacts, 0, &m_tempAllocator,
+											 m_contactManager.m_contactListener);
+
+	// With workers, the search keeps the contacts that can have an impact
+	// in an array and works out the first times of impact in parallel;
+	// alone, it walks the contact list as the library does. Both find the
+	// same impacts in the same order (the bit-identity tests hold them to
+	// it).
+	const bool tracked = m_workerCount >= 2;
+	if (m_stepComplete)
+	{
+		if (m_stepScratch->bodiesListed)
+		{
+			std::vector<b2Body*>& bodies = m_stepScratch->allBodies;
+			RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
+				b2Body* const* all = static_cast<b2Body* const*>(context);
+				for (int32 i = begin; i < end; ++i)
+				{
+					all[i]->m_flags &= ~b2Body::e_islandFlag;
+					all[i]->m_sweep.alpha0 = 0.0f;
+				}
+			}, bodies.data());
+		}
+		else
+		{
+			for (b2Body* b = m_bodyList; b; b = b->m_next)
+			{
+				b->m_flags &= ~b2Body::e_islandFlag;
+				b->m_sweep.alpha0 = 0.0f;
+			}
+		}
+		// Tracked, the contacts are reset where their times of impact are
+		// first worked out.
+		if (tracked == false)
+		{
+			for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+			{
+				c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+				c->m_toiCount = 0;
+				c->m_toi = 1.0f;
+			}
+		}
+	}
+
+	if (tracked)
+	{
+		GatherImpactContacts(m_stepComplete);
+	}
+	b2Contact* knownHead = m_contactManager.m_contactList;
+
+	for (;;)
+	{
+		// The earliest time of impact.
+		b2Contact* minContact = nullptr;
+		float minAlpha = 1.0f;
+		if (tracked)
+		{
+			FindEarliestImpact(&minContact, &minAlpha);
+		}
+		else
+		{
+			for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+			{
+				if (c->IsEnabled() == false)
+				{
+					continue;
+				}
+				// No contact takes part in more than the library's sub-steps.
+				if (c->m_toiCount > b2_maxSubSteps)
+				{
+					continue;
+				}
+
+				float alpha = 1.0f;
+				if (c->m_flags & b2Contact::e_toiFlag)
+				{
+					alpha = c->m_toi;
+				}
+				else if (ComputeTimeOfImpact(c, &alpha) != kImpactComputed)
+				{
+					continue;
+				}
+
+				if (alpha < minAlpha)
+				{
+					minContact = c;
+					minAlpha = alpha;
+				}
+			}
+		}
+
+		if (minContact == nullptr || 1.0f - 10.0f * b2_epsilon < minAlpha)
+		{
+			m_stepComplete = true;
+			break;
+		}
+
+		// The two bodies to the time of impact.
+		b2Fixture* fA = minContact->GetFixtureA();
+		b2Fixture* fB = minContact->GetFixtureB();
+		b2Body* bA = fA->GetBody();
+		b2Body* bB = fB->GetBody();
+
+		const b2Sweep backup1 = bA->m_sweep;
+		const b2Sweep backup2 = bB->m_sweep;
+		bA->Advance(minAlpha);
+		bB->Advance(minAlpha);
+
+		minContact->Update(m_contactManager.m_contactListener);
+		minContact->m_flags &= ~b2Contact::e_toiFlag;
+		++minContact->m_toiCount;
+
+		if (minContact->IsEnabled() == false || minContact->IsTouching() == false)
+		{
+			// Not solid after all: back to where they were.
+			minContact->SetEnabled(false);
+			bA->m_sweep = backup1;
+			bB->m_sweep = backup2;
+			bA->SynchronizeTransform();
+			bB->SynchronizeTransform();
+			continue;
+		}
+
+		bA->SetAwake(true);
+		bB->SetAwake(true);
+
+		island->Clear();
+		island->Add(bA);
+		island->Add(bB);
+		island->Add(minContact);
+		bA->m_flags |= b2Body::e_islandFlag;
+		bB->m_flags |= b2Body::e_islandFlag;
+		minContact->m_flags |= b2Contact::e_islandFlag;
+
+		// Their contacts with static, kinematic and bullet bodies.
+		b2Body* pair[2] = {bA, bB};
+		for (b2Body* body : pair)
+		{
+			if (body->m_type != b2_dynamicBody)
+			{
+				continue;
+			}
+			for (b2ContactEdge* ce = body->m_contactList; ce; ce = ce->next)
+			{
+				if (island->m_bodyCount == island->m_bodyCapacity ||
+					island->m_contactCount == island->m_contactCapacity)
+				{
+					break;
+				}
+
+				b2Contact* contact = ce->contact;
+				if (contact->m_flags & b2Contact::e_islandFlag)
+				{
+					continue;
+				}
+
+				b2Body* other = ce->other;
+				if (other->m_type == b2_dynamicBody && body->IsBullet() == false && other->IsBullet() == false)
+				{
+					continue;
+				}
+				if (contact->m_fixtureA->m_isSensor || contact->m_fixtureB->m_isSensor)
+				{
+					continue;
+				}
+
+				// Tentatively to the time of impact.
+				const b2Sweep backup = other->m_sweep;
+				if ((other->m_flags & b2Body::e_islandFlag) == 0)
+				{
+					other->Advance(minAlpha);
+				}
+
+				contact->Update(m_contactManager.m_contactListener);
+
+				if (contact->IsEnabled() == false || contact->IsTouching() == false)
+				{
+					other->m_sweep = backup;
+					other->SynchronizeTransform();
+					continue;
+				}
+
+				contact->m_flags |= b2Contact::e_islandFlag;
+				island->Add(contact);
+
+				if (other->m_flags & b2Body::e_islandFlag)
+				{
+					continue;
+				}
+				other->m_flags |= b2Body::e_islandFlag;
+				if (other->m_type != b2_staticBody)
+				{
+					other->SetAwake(true);
+				}
+				island->Add(other);
+			}
+		}
+
+		b2TimeStep subStep;
+		subStep.dt = (1.0f - minAlpha) * step.dt;
+		subStep.inv_dt = 1.0f / subStep.dt;
+		subStep.dtRatio = 1.0f;
+		subStep.positionIterations = 20;
+		subStep.velocityIterations = step.velocityIterations;
+		subStep.warmStarting = false;
+		island->SolveTOI(subStep, bA->m_islandIndex, bB->m_islandIndex);
+
+		// Island flags off, broad phase up to date, and every time of
+		// impact of a moved body worked out again.
+		for (int32 i = 0; i < island->m_bodyCount; ++i)
+		{
+			b2Body* body = island->m_bodies[i];
+			body->m_flags &= ~b2Body::e_islandFlag;
+			if (body->m_type != b2_dynamicBody)
+			{
+				continue;
+			}
+			body->SynchronizeFixtures();
+			for (b2ContactEdge* ce = body->m_contactList; ce; ce = ce->next)
+			{
+				ce->contact->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			}
+		}
+
+		// New contacts from the moves.
+		m_contactManager.FindNewContacts();
+		if (tracked)
+		{
+			AddNewImpactContacts(knownHead);
+			knownHead = m_contactManager.m_contactList;
+		}
+
+		if (m_subStepping)
+		{
+			m_stepComplete = false;
+			break;
+		}
+	}
+
+	island->~b2Island();
+	m_tempAllocator.Reset();
+}
+
+void b2World::GatherImpactContacts(bool phaseStart)
+{
+	std::vector<b2Contact*>& live = m_stepScratch->impacts;
+	live.clear();
+	if (phaseStart == false)
+	{
+		// Contacts past their sub-steps never come back within the step.
+		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
+		{
+			if (c->m_toiCount <= b2_maxSubSteps)
+			{
+				live.push_back(c);
+			}
+		}
+		return;
+	}
+
+	// Every contact, in list order: those made since the contact update
+	// (at the head of the list), then the ones it left.
+	const std::vector<b2Contact*>& known = m_stepScratch->allContacts;
+	b2Contact* knownHead = nullptr;
+	if (m_stepScratch->contactsListed && known.empty() == false)
+	{
+		knownHead = known.front();
+	}
+	for (b2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
+	{
+		live.push_back(c);
+	}
+	if (knownHead != nullptr)
+	{
+		live.insert(live.end(), known.begin(), known.end());
+	}
+
+	// Every sweep starts the phase at 0, so no contact's search moves a body
+	// and each contact's time of impact depends only on its own two bodies:
+	// worked out here all at once, the first search finds them cached, just
+	// as it would have worked them out itself one after another. Contacts
+	// that can never have an impact this step leave the array.
+	std::vector<int32>& outcomes = m_stepScratch->outcomes;
+	outcomes.assign(live.size(), kImpactNotNow);
+	struct Pass
+	{
+		b2World* world;
+		b2Contact* const* contacts;
+		int32* outcomes;
+	} pass{this, live.data(), outcomes.data()};
+	RunInParallel(int32(live.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		const Pass& p = *static_cast<Pass*>(context);
+		for (int32 i = begin; i < end; ++i)
+		{
+			b2Contact* c = p.contacts[i];
+			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			c->m_toiCount = 0;
+			c->m_toi = 1.0f;
+			if (c->IsEnabled())
+			{
+				float alpha = 1.0f;
+				p.outcomes[i] = p.world->ComputeTimeOfImpact(c, &alpha);
+			}
+		}
+	}, &pass);
+
+	size_t kept = 0;
+	for (size_t i = 0; i < live.size(); ++i)
+	{
+		if (outcomes[i] != kImpactNever)
+		{
+			live[kept++] = live[i];
+		}
+	}
+	live.resize(kept);
+}
+
+void b2World::FindEarliestImpact(b2Contact** minContact, float* minAlpha)
+{
+	// The library's search over the contact list, over the contacts that
+	// can still have an impact, in the same order.
+	std::vector<b2Contact*>& live = m_stepScratch->impacts;
+	size_t kept = 0;
+	for (size_t i = 0; i < live.size(); ++i)
+	{
+		b2Contact* c = live[i];
+		if (c->IsEnabled() == false)
+		{
+			// Enabled again only by an update, which also clears its time.
+			live[kept++] = c;
+			continue;
+		}
+		if (c->m_toiCount > b2_maxSubSteps)
+		{
+			continue;
+		}
+
+		float alpha = 1.0f;
+		if (c->m_flags & b2Contact::e_toiFlag)
+		{
+			alpha = c->m_toi;
+		}
+		else
+		{
+			const int32 outcome = ComputeTimeOfImpact(c, &alpha);
+			if (outcome == kImpactNever)
+			{
+				continue;
+			}
+			if (outcome != kImpactComputed)
+			{
+				live[kept++] = c;
+				continue;
+			}
+		}
+		live[kept++] = c;
+
+		if (alpha < *minAlpha)
+		{
+			*minContact = c;
+			*minAlpha = alpha;
+		}
+	}
+	live.resize(kept);
+}
+
+void b2World::AddNewImpactContacts(b2Contact* knownHead)
+{
+	// New contacts go to the head of the list, newest first.
+	std::vector<b2Contact*>& fresh = m_stepScratch->contacts;
+	fresh.clear();
+	for (b2Contact* c = m_contactManager.m_contactList; c != knownHead; c = c->m_next)
+	{
+		fresh.push_back(c);
+	}
+	if (fresh.empty() == false)
+	{
+		std::vector<b2Contact*>& live = m_stepScratch->impacts;
+		live.insert(live.begin(), fresh.begin(), fresh.end());
+	}
+}

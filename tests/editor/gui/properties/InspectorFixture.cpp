@@ -1,0 +1,39 @@
+#include "tests/editor/gui/properties/InspectorFixture.h"
+
+#include "editor/EditorState.h"
+
+namespace zntest {
+
+void InspectorTest::SetUp()
+{
+    MainWindowTest::SetUp();
+    selection.first = &sprite;
+    selection.mediaTree = frame()->GetMediaList();
+    SetEntitySelection(&selection);
+    uiHasKeyboard = false;
+    keysToEngine = true;
+}
+
+void InspectorTest::TearDown()
+{
+    SetEntitySelection(nullptr);
+    MainWindowTest::TearDown();
+}
+
+void InspectorTest::Edit(wxPGProperty* property, const wxVariant& value)
+{
+    grid()->SelectProperty(property, true);
+    Pump(20);
+    grid()->ChangePropertyValue(property, value);
+}
+
+void InspectorTest::PressEditorButton()
+{
+    wxWindow* button = grid()->GetEditorControlSecondary();
+    ASSERT_NE(button, nullptr) << "the selected property has no editor button";
+    wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+    press.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(press);
+}
+
+}  // namespace zntest

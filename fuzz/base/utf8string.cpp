@@ -116,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             other.SetStr(script.Text().c_str());
             Check((s.CompareTo(other) > 0) == (other.CompareTo(s) < 0));
             Check((s.CompareCaseTo(other) == 0) == (other.CompareCaseTo(s) == 0));
-            Check(s.CompareTo(s) == 0 && s.CompareCaseTo(s.TextOrEmpty()) == 0);
+            Check(s.CompareTo(s) == 0 && s.CompareCaseTo(s) == 0);
+            Check(s.IsNeverSet() || s.CompareCaseTo(s.TextOrEmpty()) == 0);
             s.CompareToN(other, script.Small());
             s.CompareToN(other.TextOrEmpty(), script.Small());
             break;

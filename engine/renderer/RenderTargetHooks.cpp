@@ -11,6 +11,11 @@ void FinishCurrentTarget()
     cFrameBufferTarget::ReturnToScreen();
 }
 
+void RecreateTargets()
+{
+    cFrameBufferTarget::RecreateAll();
+}
+
 void DeleteAllMemblocks()
 {
     EngineCommands::memblockRegistry.ClearAll();

@@ -21,6 +21,7 @@
 #include "engine/renderer/ShaderHooks.h"
 #include "engine/runtime/AdvertHooks.h"
 #include "engine/runtime/DefaultCamera.h"
+#include "engine/runtime/GraphicsHandOver.h"
 #include "engine/runtime/ServiceIdentifiers.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Scene3DHooks.h"
@@ -209,6 +210,8 @@ void EngineCommands::ShutdownEngine()
     NetworkHooks::DeleteAllBroadcastListeners();
     NetworkHooks::DeleteAllSockets();
     NetworkHooks::DeleteAllSocketListeners();
+    // What lives only in the GL context is kept while it is still current.
+    GraphicsHandOver::Release();
     // Sensors, video, sounds, music and the GL context.
     PlatformCleanUp();
     engineStarted = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <wx/dialog.h>
@@ -12,6 +13,12 @@
 #include <wx/weakref.h>
 
 #include "editor/Frame.h"
+
+// Readable toolkit strings in failure messages.
+inline void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}
 
 namespace zntest {
 

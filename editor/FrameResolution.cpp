@@ -73,6 +73,8 @@ void MyFrame::CreateResolutionToolbar()
     m_resolutionChoice = new wxChoice(toolbar, kToolbarChoice, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                                       wxDefaultValidator, "choice");
     ProjectResolutions = ResolutionPresets();
+    // The placeholders stand for no entry until the first refill.
+    ResolutionChoiceList.clear();
     for (const char* text : kPlaceholders)
         m_resolutionChoice->Append(text);
     ProjectSettings::width = 1280;

@@ -357,9 +357,20 @@ void cSceneStandIn::ApplyAutomaticLayouts()
 
 void cSceneStandIn::RebaseLayouts()
 {
-    // Every layout here is automatic: the next frame in the new base takes
-    // the entities' base layouts again.
+    // The entities keep where they stand now: that becomes their layout in
+    // the new base, from which every other resolution is laid out.
     FitBaseToView();
+    if (Scene* scene = CurrentScene()) {
+        for (auto& entity : scene->entities) {
+            entity->hasBase = true;
+            entity->baseX = E::GetSpriteX(entity->spriteId);
+            entity->baseY = E::GetSpriteY(entity->spriteId);
+            entity->baseWidth = E::GetSpriteWidth(entity->spriteId);
+            entity->baseHeight = E::GetSpriteHeight(entity->spriteId);
+            entity->baseResolutionWidth = ProjectSettings::baseWidth;
+            entity->baseResolutionHeight = ProjectSettings::baseHeight;
+        }
+    }
     ApplyAutomaticLayouts();
 }
 

@@ -33,7 +33,8 @@ void Pump(int milliseconds = 0);
 void ClickButton(wxDialog* dialog, int id);
 
 // An expected modal dialog that the test acts on (clicks, fills fields)
-// while it is shown.
+// while it is shown. ShowModal answers the return code the action set, or
+// OK.
 template <class T>
 class ExpectDialog : public wxExpectModalBase<T, ExpectDialog<T>> {
 public:
@@ -43,7 +44,8 @@ protected:
     int OnInvoked(T* dialog) const override
     {
         m_act(dialog);
-        return wxID_OK;
+        const int code = dialog->GetReturnCode();
+        return code != 0 ? code : wxID_OK;
     }
 
 private:

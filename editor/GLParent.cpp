@@ -1,5 +1,7 @@
 #include "editor/GLParent.h"
 
+#include <gtk/gtk.h>
+
 #include "editor/EditorMath.h"
 #include "editor/SceneManagerSeam.h"
 #include "editor/scene/GLCanvas.h"
@@ -33,6 +35,10 @@ GLParent::GLParent(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(640, 480),
                wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE, "panel")
 {
+    // GTK draws overlay scroll bars only while the pointer moves over them,
+    // and the canvas covers the host: the bars stand beside the canvas.
+    if (GtkWidget* widget = GetHandle(); widget && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
     SetScrollbar(wxHORIZONTAL, 50, kThumb, kRange);
     SetScrollbar(wxVERTICAL, 50, kThumb, kRange);
     sceneScrollX = 50;

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/scrolbar.h>
 
 #include "editor/GLParent.h"
 #include "editor/project/ProjectSettings.h"
 #include "engine/core/EngineCommands.h"
 #include "tests/editor/gui/SceneViewFixture.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 namespace {
 
@@ -137,6 +140,25 @@ TEST_F(SceneViewTest, AnEntityIsDrawnWhereItsLayoutPutsItAfterZoomAndScroll)
     // The canvas's own mapping takes the drawn box back to the layout.
     EXPECT_NEAR(canvas->ScreenToSceneX(midX), 475 + 24, 2);
     EXPECT_NEAR(canvas->ScreenToSceneY(midY), 75 + 24, 2);
+}
+
+TEST_F(SceneViewTest, TheSwappedFrameReachesTheScreen)
+{
+    OpenScene(640, 960, kSceneRed, kSceneGreen, kSceneBlue);
+    AddBox(100, 100, 200, 200, 255, 0, 0);
+    Draw();
+    Draw();
+    zntest::Pump(100);
+    const zntest::ScreenImage screen = zntest::ScreenImage::Capture(zntest::DisplayName());
+    ASSERT_FALSE(screen.empty());
+    std::filesystem::create_directories(ZNT_ARTIFACT_DIR);
+    EXPECT_TRUE(screen.WritePng(std::string(ZNT_ARTIFACT_DIR) + "/scene-canvas.png"));
+    const wxRect rect = canvas->GetScreenRect();
+    const zntest::ScreenRect area{rect.x, rect.y, rect.width, rect.height};
+    // The scene's background, the box and the bars, where the canvas is.
+    EXPECT_GT(screen.CountColour(area, {kSceneRed, kSceneGreen, kSceneBlue}), rect.width * rect.height / 4);
+    EXPECT_GT(screen.CountColour(area, {255, 0, 0}), 1000);
+    EXPECT_GT(screen.CountColour(area, {151, 170, 204}), 1000);
 }
 
 }  // namespace

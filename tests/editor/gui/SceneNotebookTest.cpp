@@ -49,6 +49,9 @@ TEST_F(SceneNotebookTest, TheScenePageHoldsTheCanvasInItsScrollingHost)
         EXPECT_EQ(host->GetScrollRange(orientation), 100);
     }
     EXPECT_EQ(canvas->GetClientSize(), host->GetClientSize());
+    // The bars stand beside the canvas, not over it.
+    EXPECT_LT(host->GetClientSize().x, host->GetSize().x);
+    EXPECT_LT(host->GetClientSize().y, host->GetSize().y);
 }
 
 TEST_F(SceneNotebookTest, TheBarsSpanEightSceneSizesEachSideOfTheCentre)

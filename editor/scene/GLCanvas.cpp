@@ -4,8 +4,6 @@
 
 #include "editor/scene/GLCanvas.h"
 
-#include <cstdio>
-
 #include <wx/aui/auibar.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
@@ -133,13 +131,16 @@ void ZNTGLCanvas::StopEngine()
     // The trees may be gone already: the window is being taken down.
     manager.SetSceneList(nullptr);
     manager.SetMediaList(nullptr);
+    // An engine error in one step must not stop the rest of the clear-up.
     try {
         manager.Clear();
         E::ResetEngine();
     } catch (int) {
-        // An engine error in the clear-up must not stop the rest of it.
     }
-    E::ShutdownEngine();
+    try {
+        E::ShutdownEngine();
+    } catch (int) {
+    }
 }
 
 void ZNTGLCanvas::MakeCurrent(void* canvas)

@@ -18,8 +18,8 @@
 #include "engine/renderer/RendererGL.h"
 #include "engine/runtime/CompanyName.h"
 #include "engine/runtime/DefaultCamera.h"
-#include "engine/runtime/GraphicsHandOver.h"
 #include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/GraphicsHandOver.h"
 #include "engine/runtime/SplashScreen.h"
 #include "engine/text/PrintTextHooks.h"
 

@@ -72,7 +72,8 @@ void cResolutionDialog::FillList()
 
 void cResolutionDialog::OnItemSelected(wxListEvent& event)
 {
-    m_selectedRow = event.GetItem();
+    m_selectedIndex = event.GetIndex();
+    m_selectedText = m_list->GetItemText(m_selectedIndex, 0);
     m_rowSelected = true;
 }
 
@@ -80,8 +81,7 @@ wxString cResolutionDialog::SelectedRowPart(bool width) const
 {
     if (!m_rowSelected)
         return "0";
-    const wxString text = m_list->GetItemText(m_selectedRow.GetId(), 0);
-    wxString part = width ? text.BeforeLast('x') : text.AfterFirst('x');
+    wxString part = width ? m_selectedText.BeforeLast('x') : m_selectedText.AfterFirst('x');
     part.Trim(true);
     return part;
 }
@@ -126,7 +126,7 @@ void cResolutionDialog::SetBase()
     m_pendingBaseWidth = Scenewright::ParseReal(SelectedRowPart(true).utf8_string());
     m_pendingBaseHeight = Scenewright::ParseReal(SelectedRowPart(false).utf8_string());
     for (long row = 0; row < m_list->GetItemCount(); ++row)
-        m_list->SetItem(row, 3, row == m_selectedRow.GetId() ? "X" : "");
+        m_list->SetItem(row, 3, row == m_selectedIndex ? "X" : "");
 }
 
 void cResolutionDialog::AddResolution()

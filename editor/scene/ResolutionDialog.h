@@ -32,11 +32,14 @@ private:
     void SetBase();
     void AddResolution();
     void DeleteResolution();
-    // The selected row's column 0 split at 'x' (0 x 0 without a selection).
+    // The selected row's size text split at 'x' (0 x 0 without a selection).
     wxString SelectedRowPart(bool width) const;
 
     wxListCtrl* m_list = nullptr;
-    wxListItem m_selectedRow;
+    // The row last selected in this dialog: its index and its first
+    // column's text as it was then.
+    long m_selectedIndex = -1;
+    wxString m_selectedText;
     bool m_rowSelected = false;
     float m_pendingBaseWidth = 0;
     float m_pendingBaseHeight = 0;

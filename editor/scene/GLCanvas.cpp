@@ -169,7 +169,7 @@ void ZNTGLCanvas::OnTimer(wxTimerEvent&)
 
 void ZNTGLCanvas::Tick()
 {
-    if (!IsShownOnScreen() || !m_engineRunning)
+    if (!IsShownOnScreen() || !m_engineRunning || m_framesHeld)
         return;
     Refresh(false);
     SetCurrent(*m_context);

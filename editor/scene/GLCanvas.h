@@ -81,6 +81,9 @@ public:
     int GetDraggingView() const { return m_draggingView; }
     wxGLContext* GetContext() const { return m_context; }
     const wxTimer& GetTimer() const { return m_timer; }
+    // While held, the timer's ticks do nothing: the scene stands still and
+    // the status line, menus and inspector are left as they are.
+    void HoldFrames(bool hold) { m_framesHeld = hold; }
     // How many times a canvas started the engine in this process.
     static int EngineStarts();
 
@@ -114,6 +117,7 @@ private:
     int m_scrollRangeFactor = 0;
     wxGLContext* m_context = nullptr;
     wxTimer m_timer;
+    bool m_framesHeld = false;
     wxMenu* m_popup = nullptr;
     MyFrame* m_frame = nullptr;
     bool m_mouseInside = false;

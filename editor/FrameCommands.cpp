@@ -133,17 +133,11 @@ void MyFrame::OnAddMedia(wxCommandEvent&) {}
 void MyFrame::OnRefreshMedia(wxCommandEvent&) {}
 void MyFrame::OnCreateAnimation(wxCommandEvent&) {}
 void MyFrame::OnEditAnimation(wxCommandEvent&) {}
-void MyFrame::OnResetZoom(wxCommandEvent&) {}
-void MyFrame::OnCentreScene(wxCommandEvent&) {}
 void MyFrame::OnResetDynamicResolution(wxCommandEvent&) {}
-void MyFrame::OnGridSettings(wxCommandEvent&) {}
-void MyFrame::OnSceneSettings(wxCommandEvent&) {}
 void MyFrame::OnUserGuide(wxCommandEvent&) {}
 void MyFrame::OnExampleProjects(wxCommandEvent&) {}
 void MyFrame::OnOpenInIde(wxCommandEvent&) {}
 void MyFrame::OnSceneChoice(wxCommandEvent&) {}
-void MyFrame::OnOrientationChoice(wxCommandEvent&) {}
-void MyFrame::OnResolutionChoice(wxCommandEvent&) {}
 
 void MyFrame::OnViewGrid(wxCommandEvent&)
 {

@@ -36,6 +36,13 @@ void Pump(int milliseconds)
     wxYield();
 }
 
+void ClickButton(wxDialog* dialog, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(dialog->FindWindow(id));
+    dialog->GetEventHandler()->ProcessEvent(click);
+}
+
 void MainWindowTest::SetUp()
 {
     m_frame = GetEditorApp()->CreateMainWindow();

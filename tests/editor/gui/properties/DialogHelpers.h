@@ -8,19 +8,16 @@
 #include <wx/dialog.h>
 #include <wx/testing.h>
 
+#include "tests/editor/gui/GuiTestSupport.h"
+
 namespace zntest {
 
-inline void ClickButton(wxDialog* dialog, int id)
-{
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(dialog->FindWindow(id));
-    dialog->GetEventHandler()->ProcessEvent(click);
-}
-
+// Unlike ExpectDialog, ShowModal answers exactly the given code (0 unless
+// one is given), whatever the action did.
 template <class T>
-class ExpectDialog : public wxExpectModalBase<T, ExpectDialog<T>> {
+class ExpectModalAnswer : public wxExpectModalBase<T, ExpectModalAnswer<T>> {
 public:
-    ExpectDialog(std::function<void(T*)> act, int result = 0) : m_act(std::move(act)), m_result(result) {}
+    ExpectModalAnswer(std::function<void(T*)> act, int result = 0) : m_act(std::move(act)), m_result(result) {}
 
 protected:
     int OnInvoked(T* dialog) const override

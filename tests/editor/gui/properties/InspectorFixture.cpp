@@ -1,12 +1,18 @@
 #include "tests/editor/gui/properties/InspectorFixture.h"
 
 #include "editor/EditorState.h"
+#include "editor/scene/GLCanvas.h"
 
 namespace zntest {
 
 void InspectorTest::SetUp()
 {
     MainWindowTest::SetUp();
+    // The test model's selection is the inspector's own; the scene canvas's
+    // tick would read the scene model's (empty) selection and switch the
+    // page off, so the canvas's frames are held.
+    if (ZNTGLCanvas* canvas = frame()->GetCanvas())
+        canvas->HoldFrames(true);
     selection.first = &sprite;
     selection.mediaTree = frame()->GetMediaList();
     SetEntitySelection(&selection);

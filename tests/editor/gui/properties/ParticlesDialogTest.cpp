@@ -17,7 +17,7 @@ namespace {
 
 using zntest::ClickButton;
 using zntest::ColourKey;
-using zntest::ExpectDialog;
+using zntest::ExpectModalAnswer;
 
 class ParticlesDialogTest : public zntest::MainWindowTest {
 protected:
@@ -188,7 +188,7 @@ TEST_F(ParticlesDialogTest, PickColourWritesIntoTheCursorRowWhenNoRowIsSelected)
     table()->SetGridCursor(1, 0);
     table()->ClearSelection();
     wxTEST_DIALOG(ClickButton(dialog, cParticlesDialog::kPickColourId),
-                  ExpectDialog<wxColourDialog>(
+                  ExpectModalAnswer<wxColourDialog>(
                       [](wxColourDialog* d) {
                           EXPECT_EQ(d->GetTitle(), "Color Picker");
                       },
@@ -204,7 +204,7 @@ TEST_F(ParticlesDialogTest, PickColourWritesIntoTheCursorRowWhenNoRowIsSelected)
     table()->SelectRow(0);
     table()->SelectRow(4, true);
     wxTEST_DIALOG(ClickButton(dialog, cParticlesDialog::kPickColourId),
-                  ExpectDialog<wxColourDialog>([](wxColourDialog*) {}, wxID_OK));
+                  ExpectModalAnswer<wxColourDialog>([](wxColourDialog*) {}, wxID_OK));
     EXPECT_EQ(table()->GetCellValue(0, 1), "0");
     EXPECT_EQ(table()->GetCellValue(0, 2), "0");
     EXPECT_EQ(table()->GetCellValue(0, 0), "0.0");
@@ -215,7 +215,7 @@ TEST_F(ParticlesDialogTest, PickColourWritesIntoTheCursorRowWhenNoRowIsSelected)
     // Cancel changes nothing.
     table()->SetCellValue(4, 1, "44");
     wxTEST_DIALOG(ClickButton(dialog, cParticlesDialog::kPickColourId),
-                  ExpectDialog<wxColourDialog>([](wxColourDialog*) {}, wxID_CANCEL));
+                  ExpectModalAnswer<wxColourDialog>([](wxColourDialog*) {}, wxID_CANCEL));
     EXPECT_EQ(table()->GetCellValue(4, 1), "44");
 }
 

@@ -23,7 +23,7 @@
 namespace {
 
 using zntest::ClickButton;
-using zntest::ExpectDialog;
+using zntest::ExpectModalAnswer;
 using zntest::InspectorTest;
 using zntest::PageLog;
 using zntest::Pump;
@@ -73,7 +73,7 @@ protected:
 TEST_F(DialogPropertyTest, ColourKeysOpenTheKeysDialogWhichWritesTheEmitterAndTheEditIsCommitted)
 {
     particles.colourKeys = {{0.0f, 255, 0, 0, 255}, {1.5f, 0, 0, 255, 128}};
-    wxTEST_DIALOG(OpenEditor("Colour keys"), ExpectDialog<cParticlesDialog>([&](cParticlesDialog* d) {
+    wxTEST_DIALOG(OpenEditor("Colour keys"), ExpectModalAnswer<cParticlesDialog>([&](cParticlesDialog* d) {
                       EXPECT_TRUE(uiHasKeyboard);
                       EXPECT_FALSE(grid()->GetEvtHandlerEnabled()) << "the grid's events are off";
                       EXPECT_EQ(d->GetTitle(), "Colour keys");
@@ -104,7 +104,7 @@ TEST_F(DialogPropertyTest, EachKeyListOpensItsOwnTableAndCancelLeavesTheEmitterA
         int columns;
     } lists[] = {{"Scale keys", 1, 2}, {"Forces", 2, 4}};
     for (const auto& list : lists) {
-        wxTEST_DIALOG(OpenEditor(list.name), ExpectDialog<cParticlesDialog>([&](cParticlesDialog* d) {
+        wxTEST_DIALOG(OpenEditor(list.name), ExpectModalAnswer<cParticlesDialog>([&](cParticlesDialog* d) {
                           EXPECT_EQ(d->GetKeysKind(), list.kind);
                           EXPECT_EQ(d->GetGrid()->GetNumberCols(), list.columns);
                           d->GetGrid()->ClearGrid();
@@ -122,7 +122,7 @@ TEST_F(DialogPropertyTest, RestoreDefaultImageForImageUpGivesTheButtonAndTheProp
     Select(&button);
     button.imageUp = "raw:/somewhere/up.png";
     Property("Image Up")->SetValue(wxVariant("raw:/somewhere/up.png"));
-    wxTEST_DIALOG(OpenEditor("Image Up"), ExpectDialog<cImageChooserDialog>([&](cImageChooserDialog* d) {
+    wxTEST_DIALOG(OpenEditor("Image Up"), ExpectModalAnswer<cImageChooserDialog>([&](cImageChooserDialog* d) {
                       EXPECT_TRUE(uiHasKeyboard);
                       EXPECT_EQ(d->GetTitle(), "Select an image");
                       ClickButton(d, cImageChooserDialog::kRestoreDefaultId);
@@ -139,13 +139,13 @@ TEST_F(DialogPropertyTest, AChooserClosedWithoutAChoiceChangesNothing)
 {
     particles.image = "raw:/p/spark.png";
     Property("Image")->SetValue(wxVariant("raw:/p/spark.png"));
-    wxTEST_DIALOG(OpenEditor("Image"), ExpectDialog<cImageChooserDialog>([](cImageChooserDialog* d) {
+    wxTEST_DIALOG(OpenEditor("Image"), ExpectModalAnswer<cImageChooserDialog>([](cImageChooserDialog* d) {
                       ClickButton(d, cImageChooserDialog::kCancelId);
                   }));
     EXPECT_EQ(particles.image, "raw:/p/spark.png");
     EXPECT_EQ(Property("Image")->GetValueAsString(), "raw:/p/spark.png");
     // The emitter's image: the chooser's default goes to SetImage.
-    wxTEST_DIALOG(OpenEditor("Image"), ExpectDialog<cImageChooserDialog>([](cImageChooserDialog* d) {
+    wxTEST_DIALOG(OpenEditor("Image"), ExpectModalAnswer<cImageChooserDialog>([](cImageChooserDialog* d) {
                       ClickButton(d, cImageChooserDialog::kRestoreDefaultId);
                   }));
     EXPECT_EQ(particles.image, "Default");
@@ -165,7 +165,7 @@ TEST_F(DialogPropertyTest, ForOtherKindsTheButtonOpensNothingAndStillCommits)
 
 TEST_F(DialogPropertyTest, TheLongTextDialogHoldsTheKeyboardWhileItIsOpen)
 {
-    wxTEST_DIALOG(OpenEditor("Text"), ExpectDialog<wxDialog>(
+    wxTEST_DIALOG(OpenEditor("Text"), ExpectModalAnswer<wxDialog>(
                                           [&](wxDialog* d) {
                                               EXPECT_TRUE(uiHasKeyboard);
                                               wxTextCtrl* text = nullptr;
@@ -183,7 +183,7 @@ TEST_F(DialogPropertyTest, TheLongTextDialogHoldsTheKeyboardWhileItIsOpen)
 
     // Cancelled, nothing is committed and the still open editor keeps the
     // keyboard: what is typed there next must not reach the engine.
-    wxTEST_DIALOG(OpenEditor("Text"), ExpectDialog<wxDialog>([](wxDialog*) {}, wxID_CANCEL));
+    wxTEST_DIALOG(OpenEditor("Text"), ExpectModalAnswer<wxDialog>([](wxDialog*) {}, wxID_CANCEL));
     EXPECT_EQ(log.changedNames.size(), 1u);
     EXPECT_EQ(grid()->GetSelection(), Property("Text"));
     EXPECT_TRUE(uiHasKeyboard);
@@ -309,7 +309,7 @@ TEST_F(ValuePropertyTest, TheFontDialogEditsTheFontData)
     inspector()->SelectPage(page);
     grid()->SelectProperty(property, true);
     Pump(20);
-    wxTEST_DIALOG(PressEditorButton(), ExpectDialog<wxFontDialog>(
+    wxTEST_DIALOG(PressEditorButton(), ExpectModalAnswer<wxFontDialog>(
                                            [](wxFontDialog* d) {
                                                EXPECT_TRUE(uiHasKeyboard);
                                                d->GetFontData().SetChosenFont(wxFont(
@@ -336,7 +336,7 @@ TEST_F(ValuePropertyTest, FoldersAreShownWithCommasAndBrowsedForWithAFolderDialo
     wxString value = "/start";
     bool chosen = true;
     wxTEST_DIALOG(chosen = property->OnCustomStringEdit(frame(), value),
-                  ExpectDialog<wxDirDialog>(
+                  ExpectModalAnswer<wxDirDialog>(
                       [](wxDirDialog* d) {
                           EXPECT_EQ(d->GetMessage(), "Select a directory to be added to the list:");
                       },
@@ -390,7 +390,7 @@ TEST_F(ValuePropertyTest, TheArrayEditorDialogEditsACopyOfTheValue)
     inspector()->SelectPage(page);
     grid()->SelectProperty(property, true);
     Pump(20);
-    wxTEST_DIALOG(PressEditorButton(), ExpectDialog<wxArrayDoubleEditorDialog>(
+    wxTEST_DIALOG(PressEditorButton(), ExpectModalAnswer<wxArrayDoubleEditorDialog>(
                                            [](wxArrayDoubleEditorDialog* d) {
                                                EXPECT_TRUE(uiHasKeyboard);
                                                EXPECT_EQ(d->ArrayGetCount(), 1u);

@@ -242,16 +242,20 @@ void cSceneManager::ClearAll()
 
 void cSceneManager::ClearDragFlags()
 {
+    // A text being sized gets its angle back while it is still selected.
+    EndSizeDrags();
     drag.move = false;
     drag.resize = false;
     drag.rotate = false;
+    drag.handleAtStart = 4;
+    drag.rotationMeasured = false;
 }
 
 void cSceneManager::ClearSelection()
 {
+    ClearDragFlags();
     selection.clear();
     selectionShown = false;
-    ClearDragFlags();
 }
 
 bool cSceneManager::PickEntityAt(cEntity* given)
@@ -286,6 +290,13 @@ bool cSceneManager::PickEntityAt(cEntity* given)
     });
     cEntity* picked = front.front().second;
 
+    // A resize or rotate still running (a right-button pick during it)
+    // ends as on a release, before the selection moves on.
+    if ((drag.resize || drag.rotate) && GetSelectedEntity()) {
+        EndSizeDrags();
+        RecordTransformChange(*GetSelectedEntity());
+    }
+    ClearDragFlags();
     selection.assign(1, picked);
     kindName = picked->GetKindName();
     drag.grabPointX = mouseX;

@@ -121,6 +121,31 @@ TEST_F(FrameEditing, WithSnapAFourPixelDragStaysAndSixPixelsJumpToTheGrid)
     EXPECT_FLOAT_EQ(sprite->GetY(), 80);
 }
 
+TEST_F(FrameEditing, ARightPressSelectsAndMovesDoNotSnapUntilTheMenuHasShown)
+{
+    ProjectSettings::gridSnap = true;
+    ProjectSettings::gridWidth = 32;
+    ProjectSettings::gridHeight = 32;
+    cEntity* sprite = Sprite(100, 80, 64, 48);
+    MouseTo(110, 90);
+    E::MouseRightButton(0, 1);
+    Frame();
+    E::MouseRightButton(0, 0);
+    Frame();
+    EXPECT_EQ(manager.GetSelectedEntity(), sprite);
+    EXPECT_TRUE(manager.GetRightClickFlag());
+    EXPECT_FLOAT_EQ(sprite->GetX(), 100);
+    // Before the canvas has shown its menu a move follows the mouse.
+    Drag(110, 90, 113, 91, 1);
+    EXPECT_FLOAT_EQ(sprite->GetX(), 103);
+    EXPECT_FLOAT_EQ(sprite->GetY(), 81);
+    manager.SetRightClickFlag(false);
+    Drag(113, 91, 160, 130, 2);
+    EXPECT_FLOAT_EQ(sprite->GetX(), 128);
+    EXPECT_FLOAT_EQ(sprite->GetY(), 96);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(FrameEditing, SnapToGridRoundsDownFromTheOrigin)
 {
     ProjectSettings::gridWidth = 20;

@@ -60,18 +60,18 @@ TEST_F(FrameGizmo, HandlesUnderTheMouseAndTheirOutwardWays)
     cEntity* sprite = Sprite(100, 80, 64, 48);
     Click(130, 100);
     struct Case {
-        int x, y, handle, direction;
+        int x, y, handle, direction, cursor;
     };
-    const Case cases[] = {{132, 80, GizmoHandle::kTop, Dir::kUp},
-                          {132, 128, GizmoHandle::kBottom, Dir::kDown},
-                          {100, 104, GizmoHandle::kLeft, Dir::kLeft},
-                          {164, 104, GizmoHandle::kRight, Dir::kRight},
-                          {100, 80, GizmoHandle::kUpperCorner, Dir::kLeft},
-                          {164, 80, GizmoHandle::kUpperCorner, Dir::kRight},
-                          {100, 128, GizmoHandle::kLowerCorner, Dir::kLeft},
-                          {164, 128, GizmoHandle::kLowerCorner, Dir::kRight},
-                          {132, 40, GizmoHandle::kRotate, -1},
-                          {132, 104, GizmoHandle::kNone, -1}};
+    const Case cases[] = {{132, 80, GizmoHandle::kTop, Dir::kUp, -1},
+                          {132, 128, GizmoHandle::kBottom, Dir::kDown, -1},
+                          {100, 104, GizmoHandle::kLeft, Dir::kLeft, -1},
+                          {164, 104, GizmoHandle::kRight, Dir::kRight, -1},
+                          {100, 80, GizmoHandle::kUpperCorner, Dir::kLeft, 0},
+                          {164, 80, GizmoHandle::kUpperCorner, Dir::kRight, 2},
+                          {100, 128, GizmoHandle::kLowerCorner, Dir::kLeft, 1},
+                          {164, 128, GizmoHandle::kLowerCorner, Dir::kRight, 3},
+                          {132, 40, GizmoHandle::kRotate, -1, -1},
+                          {132, 104, GizmoHandle::kNone, -1, -1}};
     for (const Case& c : cases) {
         MouseTo(c.x, c.y);
         Frame();
@@ -79,7 +79,17 @@ TEST_F(FrameGizmo, HandlesUnderTheMouseAndTheirOutwardWays)
         if (c.direction >= 0) {
             EXPECT_EQ(manager.GetDragState().handleDirection, c.direction) << c.x << "," << c.y;
         }
+        if (c.cursor >= 0) {
+            EXPECT_EQ(manager.GetCursorDirection(), c.cursor) << c.x << "," << c.y;
+        }
     }
+    // Each edge handle lies along its edge.
+    sprite->SetAngle(30);
+    Frame();
+    const auto& turned = manager.GetSelectionCorners();
+    const float along = -std::atan2(turned[1].y - turned[0].y, turned[1].x - turned[0].x) * 180.0f / 3.14f;
+    EXPECT_NEAR(std::remainder(E::GetSpriteAngle(manager.GetEdgeHandles()[0]) - along, 360.0f), 0, 0.01);
+    EXPECT_NEAR(E::GetSpriteXByOffset(manager.GetEdgeHandles()[0]), (turned[0].x + turned[1].x) / 2, 0.01);
     // Turned by 90 degrees the top edge lies on the right and points right.
     sprite->SetAngle(90);
     Frame();
@@ -301,6 +311,27 @@ TEST_F(FrameGizmo, ATextIsSizedFromItsCornerUnturnedAndGetsItsAngleBack)
     Frame();
     EXPECT_NE(manager.GetHoveredHandle(), GizmoHandle::kUpperCorner);
     EXPECT_NE(manager.GetHoveredHandle(), GizmoHandle::kLowerCorner);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(FrameGizmo, ATextsCornersFollowItsAlignmentAndTurnAboutItsAnchor)
+{
+    auto* text = static_cast<cEntityText*>(manager.CreateTextEntity(160, 100, "Middle"));
+    text->SetAlignment(1);
+    manager.PickEntityAt(text);
+    Frame();
+    const float width = text->GetWidth();
+    const auto& corners = manager.GetSelectionCorners();
+    EXPECT_NEAR(corners[0].x, 160 - width / 2, 0.01);
+    EXPECT_NEAR(corners[0].y, 100, 0.01);
+    EXPECT_NEAR(corners[1].x - corners[0].x, std::trunc(width), 0.01);
+    // Turned a half turn about the anchor, the block lies upside down
+    // about the same point.
+    text->SetAngle(180);
+    Frame();
+    EXPECT_NEAR(corners[0].x, 160 + width / 2, 0.01);
+    EXPECT_NEAR(corners[0].y, 100, 0.01);
+    EXPECT_NEAR(corners[3].y, 100 - std::trunc(text->GetHeight()), 0.05);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/EntityText.h"
+#include "editor/scene/GizmoHandles.h"
 #include "editor/scene/SceneTreeView.h"
 #include "engine/core/EngineCommands.h"
 
@@ -247,7 +248,7 @@ void cSceneManager::ClearDragFlags()
     drag.move = false;
     drag.resize = false;
     drag.rotate = false;
-    drag.handleAtStart = 4;
+    drag.handleAtStart = GizmoHandle::kDisabled;
     drag.rotationMeasured = false;
 }
 

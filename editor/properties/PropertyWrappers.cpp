@@ -1,5 +1,9 @@
 #include "editor/properties/PropertyWrappers.h"
 
+#include <cmath>
+
+#include <wx/propgrid/propgrid.h>
+
 #include "editor/EditorState.h"
 
 void TakeKeyboardOnEditorFocus(const wxEvent& event)
@@ -50,6 +54,15 @@ bool wxFloatPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
 {
     TakeKeyboardOnEditorFocus(event);
     return false;
+}
+
+bool wxFloatPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    if (value.GetType() == "double" && !std::isfinite(value.GetDouble())) {
+        validationInfo.SetFailureMessage(kNotFiniteMessage);
+        return false;
+    }
+    return wxFloatProperty::ValidateValue(value, validationInfo);
 }
 
 bool wxIntPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)

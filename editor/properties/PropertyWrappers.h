@@ -49,8 +49,14 @@ public:
 
 class wxFloatPropertyEx : public wxFloatProperty {
 public:
+    // What a typed value that is no finite number is refused with.
+    static constexpr const char* kNotFiniteMessage = "Please enter a finite number.";
+
     using wxFloatProperty::wxFloatProperty;
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // The text of a floating-point number may also read "nan" or "inf";
+    // such a value reaches no entity and no engine object.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxIntPropertyEx : public wxIntProperty {

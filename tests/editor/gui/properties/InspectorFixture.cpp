@@ -7,6 +7,8 @@ namespace zntest {
 void InspectorTest::SetUp()
 {
     MainWindowTest::SetUp();
+    // The framework is driven with test pages in place of the entity pages.
+    inspector()->RemoveAllPages();
     selection.first = &sprite;
     selection.mediaTree = frame()->GetMediaList();
     SetEntitySelection(&selection);

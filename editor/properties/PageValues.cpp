@@ -119,8 +119,9 @@ int ScalePercent(int size, unsigned imageSize)
 {
     if (imageSize == 0)
         return 0;
-    const float percent = static_cast<float>(size) / static_cast<float>(imageSize) * 100.0f;
-    const double rounded = std::ceil(static_cast<double>(percent));
+    // The product first: a size that is a whole percentage of the image
+    // gives that percentage exactly (30 of 100 is 30, not 31).
+    const double rounded = std::ceil(static_cast<double>(size) * 100.0 / static_cast<double>(imageSize));
     if (!(rounded > double(std::numeric_limits<int>::min())))
         return std::numeric_limits<int>::min();
     if (rounded >= double(std::numeric_limits<int>::max()))
@@ -130,7 +131,7 @@ int ScalePercent(int size, unsigned imageSize)
 
 float SizeForScale(int percent, unsigned imageSize)
 {
-    return static_cast<float>(percent) / 100.0f * static_cast<float>(imageSize);
+    return static_cast<float>(static_cast<double>(percent) * static_cast<double>(imageSize) / 100.0);
 }
 
 int CustomStringIndex(const wxString& name)

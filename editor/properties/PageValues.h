@@ -40,11 +40,9 @@ wxString TextFromEngine(const std::string& text);
 // without it; the whole name when it holds none.
 wxString ImageFileName(const std::string& imageName);
 // The scale in percent a sprite of that size shows for an image of that
-// size: the quotient in single precision, rounded up; 0 for an image
-// without size.
+// size, rounded up; 0 for an image without size.
 int ScalePercent(int size, unsigned imageSize);
-// The size the scale in percent gives for an image of that size, in
-// single precision.
+// The size the scale in percent gives for an image of that size.
 float SizeForScale(int percent, unsigned imageSize);
 // 0 to 3 for the custom strings "A" to "D", -1 for any other name.
 int CustomStringIndex(const wxString& name);

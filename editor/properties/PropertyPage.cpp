@@ -197,7 +197,10 @@ void cPropertyPage::ApplyPendingEnables()
 void cPropertyPage::ShowProperty(wxPGProperty* property, bool show)
 {
     // Its own flag: a property in a collapsed category is not hidden.
-    if (!property || property->HasFlag(wxPG_PROP_HIDDEN) != show)
+    if (!property)
+        return;
+    const bool hidden = property->HasFlag(wxPG_PROP_HIDDEN) != 0;
+    if (hidden != show)
         return;
     BeforeEnableChange();
     property->Hide(!show, wxPG_RECURSE);

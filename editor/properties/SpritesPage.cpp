@@ -206,10 +206,13 @@ void cPropertyPage::RefreshSpritesPage(PropertyPageInfo* page, bool enable)
 
     if (shownEntityChanged && animationProperty) {
         shownEntityChanged = false;
+        // The rebuild leaves the value as it was: the same position, or none.
+        const wxVariant kept = animationProperty->GetValue();
         for (int i = static_cast<int>(animationProperty->GetChoices().GetCount()) - 1; i >= 0; --i)
             animationProperty->DeleteChoice(i);
         for (unsigned i = 0; i < sprite->GetAnimationCount(); ++i)
             animationProperty->AddChoice(sprite->GetAnimationName(i), static_cast<int>(i));
+        animationProperty->SetValue(kept, nullptr, 0);
         ++gridUpdates;
     }
     const int chosen = animationProperty ? animationProperty->GetChoiceSelection() : -1;

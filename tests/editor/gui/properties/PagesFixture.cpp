@@ -46,6 +46,7 @@ void PagesTest::SetUp()
     ProjectSettings::height = ProjectSettings::baseHeight = kHeight;
     resolutions = {{kWidth, kHeight}, {640, 480}, {800, 600}};
     manager().SetResolutionSource([this] { return resolutions; });
+    manager().SetMediaList(frame()->GetMediaList());
     manager().SetShownResolution(kWidth, kHeight);
     manager().SetupEngineScene();
     manager().SetBaseResolutionFlag(true);
@@ -60,6 +61,7 @@ void PagesTest::TearDown()
     // The entities go before the engine they mirror into.
     manager().ClearAll();
     manager().SetResolutionSource(nullptr);
+    manager().SetMediaList(nullptr);
     SetSceneProblemHandler(nullptr);
     MainWindowTest::TearDown();
 }

@@ -210,12 +210,12 @@ void cPropertyPage::OnEditBoxChanged(PropertyPageInfo*, wxPropertyGridEvent& eve
         box->SetBackgroundColour(colour.Red(), colour.Green(), colour.Blue(), box->GetBackgroundAlpha());
     } else if (name == "Background Alpha") {
         box->SetBackgroundColour(box->GetBackgroundRed(), box->GetBackgroundGreen(), box->GetBackgroundBlue(),
-                                 PageValues::IntFrom(value));
+                                 PageValues::AlphaFrom(value));
     } else if (name == "Border Colour") {
         box->SetBorderColour(colour.Red(), colour.Green(), colour.Blue(), box->GetBorderAlpha());
     } else if (name == "Border Alpha") {
         box->SetBorderColour(box->GetBorderRed(), box->GetBorderGreen(), box->GetBorderBlue(),
-                             PageValues::IntFrom(value));
+                             PageValues::AlphaFrom(value));
     } else if (name == "Border Size") {
         box->SetBorderSize(PageValues::FloatFrom(value));
     } else if (name == "Maximum Characters") {

@@ -29,6 +29,11 @@ int ClampDepth(const wxVariant& value)
     return std::clamp(IntFrom(value), kMinDepth, kMaxDepth);
 }
 
+int AlphaFrom(const wxVariant& value)
+{
+    return std::clamp(IntFrom(value), 0, 255);
+}
+
 float FloatFrom(const wxVariant& value)
 {
     double number = 0;

@@ -21,6 +21,9 @@ constexpr int kMaxDepth = 10000;
 int IntFrom(const wxVariant& value);
 // A depth typed by the user, clamped to 0..10000.
 int ClampDepth(const wxVariant& value);
+// An alpha typed by the user, held to 0..255 (a negative one would reach
+// the engine as a very large unsigned value, that is fully opaque).
+int AlphaFrom(const wxVariant& value);
 // A floating-point value of the grid, narrowed to a float; 0 for what is no
 // number. Values beyond a float become its largest finite value.
 float FloatFrom(const wxVariant& value);

@@ -44,6 +44,25 @@ bool wxEnumPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
     return false;
 }
 
+bool wxEnumPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    const wxString type = value.GetType();
+    if (type == "long" && GetChoices().Index(static_cast<int>(value.GetLong())) == wxNOT_FOUND) {
+        validationInfo.SetFailureMessage(kNotAChoiceMessage);
+        return false;
+    }
+    return wxEnumProperty::ValidateValue(value, validationInfo);
+}
+
+bool wxBoolPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    if (value.GetType() != "bool") {
+        validationInfo.SetFailureMessage(kNotAChoiceMessage);
+        return false;
+    }
+    return wxBoolProperty::ValidateValue(value, validationInfo);
+}
+
 bool wxBoolPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
 {
     TakeKeyboardOnEditorFocus(event);

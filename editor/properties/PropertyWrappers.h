@@ -34,17 +34,24 @@ public:
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
 };
 
+// What a value that is not one of a choice's or a flag's own is refused with.
+inline constexpr const char* kNotAChoiceMessage = "Please choose one of the listed values.";
+
 class wxEnumPropertyEx : public wxEnumProperty {
 public:
     wxEnumPropertyEx(const wxString& label, const wxString& name, const wxArrayString& labels,
                      const wxArrayInt& values, int value);
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // A committed value is one of the choices' values.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxBoolPropertyEx : public wxBoolProperty {
 public:
     using wxBoolProperty::wxBoolProperty;
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // A committed value is true or false.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxFloatPropertyEx : public wxFloatProperty {

@@ -79,7 +79,7 @@ void cPropertyPage::OnSpritesChanged(PropertyPageInfo*, wxPropertyGridEvent& eve
         const wxColour colour = PageValues::ColourFrom(value);
         E::SetSpriteColor(id, colour.Red(), colour.Green(), colour.Blue(), E::GetSpriteColorAlpha(id));
     } else if (name == "Alpha") {
-        E::SetSpriteColorAlpha(id, PageValues::IntFrom(value));
+        E::SetSpriteColorAlpha(id, PageValues::AlphaFrom(value));
     } else if (name == "Sprite Name") {
         sprite->SetName(value.GetString().utf8_string());
         EntityRenamed(*sprite);

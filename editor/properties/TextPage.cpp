@@ -214,7 +214,7 @@ void cPropertyPage::OnTextChanged(PropertyPageInfo*, wxPropertyGridEvent& event)
         const wxColour colour = PageValues::ColourFrom(value);
         E::SetTextColor(id, colour.Red(), colour.Green(), colour.Blue(), E::GetTextColorAlpha(id));
     } else if (name == "Alpha") {
-        E::SetTextColorAlpha(id, static_cast<std::uint32_t>(PageValues::IntFrom(value)));
+        E::SetTextColorAlpha(id, static_cast<std::uint32_t>(PageValues::AlphaFrom(value)));
     } else if (name == "Depth") {
         E::SetTextDepth(id, PageValues::ClampDepth(value));
     } else if (name == "Alignment") {

@@ -157,7 +157,7 @@ void cPropertyPage::OnVirtualButtonChanged(PropertyPageInfo*, wxPropertyGridEven
         const wxColour colour = PageValues::ColourFrom(value);
         E::SetSpriteColor(id, colour.Red(), colour.Green(), colour.Blue(), E::GetSpriteColorAlpha(id));
     } else if (name == "Alpha") {
-        E::SetSpriteColorAlpha(id, PageValues::IntFrom(value));
+        E::SetSpriteColorAlpha(id, PageValues::AlphaFrom(value));
     } else if (name == "Text") {
         button->SetText(value.GetString().utf8_string());
     } else if (name == "On Tap") {

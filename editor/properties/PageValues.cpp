@@ -6,6 +6,7 @@
 
 #include <wx/propgrid/advprops.h>
 
+#include "editor/EditorMath.h"
 #include "editor/properties/SizeProperty.h"
 
 namespace PageValues {
@@ -150,13 +151,7 @@ int CustomStringIndex(const wxString& name)
 
 int Truncate(float value)
 {
-    if (std::isnan(value))
-        return 0;
-    if (value >= float(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= float(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
+    return TruncateToInt(value);
 }
 
 }  // namespace PageValues

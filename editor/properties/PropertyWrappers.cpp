@@ -107,6 +107,37 @@ bool wxColourPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEven
     return wxColourProperty::OnEvent(grid, primary, event);
 }
 
+bool IsColourText(const wxString& text, const wxPGChoices& names)
+{
+    const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    if (trimmed.empty())
+        return false;
+    if (names.Index(trimmed) != wxNOT_FOUND)
+        return true;
+    if (trimmed.StartsWith("(")) {
+        if (!trimmed.EndsWith(")"))
+            return false;
+        const wxArrayString parts = wxSplit(trimmed.Mid(1, trimmed.length() - 2), ',', '\0');
+        if (parts.size() != 3 && parts.size() != 4)
+            return false;
+        for (wxString part : parts) {
+            long channel = -1;
+            if (!part.Trim(true).Trim(false).ToLong(&channel) || channel < 0 || channel > 255)
+                return false;
+        }
+        return true;
+    }
+    wxColour colour;
+    return colour.Set(trimmed) && colour.IsOk();
+}
+
+bool wxColourPropertyEx::StringToValue(wxVariant& variant, const wxString& text, int argFlags) const
+{
+    if (!IsColourText(text, GetChoices()))
+        return false;
+    return wxColourProperty::StringToValue(variant, text, argFlags);
+}
+
 bool wxLongStringPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event)
 {
     TakeKeyboardOnEditorFocus(event);

@@ -83,7 +83,14 @@ public:
     wxColourPropertyEx(const wxString& label, const wxString& name, const wxColour& colour);
     // The hand-over, then the colour property's own choice and dialog.
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // Typed text that names no colour is refused (the toolkit would take it
+    // as black): a listed colour's name, a colour name or "#RRGGBB", or the
+    // shown form "(red,green,blue)" with each part 0 to 255.
+    bool StringToValue(wxVariant& variant, const wxString& text, int argFlags = 0) const override;
 };
+
+// Whether the text names a colour in one of the forms a colour property takes.
+bool IsColourText(const wxString& text, const wxPGChoices& names);
 
 class wxLongStringPropertyEx : public wxLongStringProperty {
 public:

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -121,35 +122,27 @@ bool PagesTest::Type(const wxString& name, const wxString& text)
     }
     editor->ChangeValue(text);
     grid()->EditorsValueWasModified();
-    bool refused = false;
     {
-        // The grid's error box, when it refuses the text.
+        // The grid's error box, when it refuses the text with a message.
         class AnswerError : public wxModalDialogHook {
         public:
-            explicit AnswerError(bool& seen) : refusedFlag(seen) { Register(); }
+            AnswerError() { Register(); }
             ~AnswerError() override { Unregister(); }
 
         protected:
-            int Enter(wxDialog* dialog) override
-            {
-                refusedFlag = true;
-                message = dialog->GetTitle();
-                return wxID_OK;
-            }
+            int Enter(wxDialog*) override { return wxID_OK; }
             void Exit(wxDialog*) override {}
-
-        private:
-            bool& refusedFlag;
-            wxString message;
-        } answer(refused);
+        } answer;
         grid()->CommitChangesFromEditor();
     }
-    if (refused) {
-        // The editor stays open with the refused text: the user gives up.
+    // A committed change closes the editor; a refused text leaves it open
+    // with the text in it, and the user gives up on it.
+    const bool taken = grid()->GetSelection() == nullptr;
+    if (!taken) {
         grid()->ClearSelection(false);
         uiHasKeyboard = false;
     }
-    return !refused;
+    return taken;
 }
 
 void PagesTest::Refresh()

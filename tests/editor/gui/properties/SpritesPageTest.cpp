@@ -391,6 +391,34 @@ TEST_F(SpriteAnimationsTest, LoopAndSpeedEditTheChosenAnimationAndSetLoadsItsFra
     EXPECT_EQ(E::GetSpritePlaying(id), 0) << "a stopped animation stays stopped";
 }
 
+TEST_F(SpriteAnimationsTest, AnAnimationWithoutFramesOrNoneChosenPlaysNothingAndTheEditorGoesOn)
+{
+    AnimationInfo empty;
+    empty.name = "empty";
+    sprite->animations.push_back(empty);
+    cEntitySprite* other = MakeSprite("other.png", 20, 20, 200, 150);
+    Show(other);
+    Show(sprite);  // another sprite before: the choices are made again
+    ASSERT_EQ(Prop("Set")->GetChoices().GetCount(), 3u);
+    Edit("Set", wxVariant(2L));
+    EXPECT_EQ(sprite->GetAnimationIndex(), 2);
+    EXPECT_EQ(E::GetSpriteFrameCount(id), 0);
+    Edit("Play", wxVariant(true));
+    Edit("Anim Speed", wxVariant(4.0));
+    EXPECT_FLOAT_EQ(sprite->GetAnimationSpeed(2), 4.0f);
+    EXPECT_FLOAT_EQ(E::GetSpriteWidth(id), 16) << "the sprite is still there";
+
+    // No animation chosen: the edits reach no animation.
+    Prop("Set")->SetValue(wxVariant(80L));
+    Edit("Loop", wxVariant(false));
+    Edit("Anim Speed", wxVariant(9.0));
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_TRUE(sprite->GetAnimationLoop(i)) << i;
+        EXPECT_NE(sprite->GetAnimationSpeed(i), 9.0f) << i;
+    }
+    EXPECT_EQ(sprite->GetAnimationIndex(), -1);
+}
+
 TEST_F(SpritesPageTest, OutsideTheBaseAnAutomaticLayoutShowsDynamicResAndLocksTheTransform)
 {
     ShowResolution(640, 480);

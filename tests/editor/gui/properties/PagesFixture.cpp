@@ -38,9 +38,14 @@ void PagesTest::SetUp()
     std::filesystem::create_directories(project / "media");
     GetProjectFile().SetProjectFilePath((project / "pages.znte").string());
 
-    host = std::make_unique<EglHost>(kWidth, kHeight);
-    ASSERT_TRUE(host->ok()) << host->error();
-    ASSERT_TRUE(EngineCommands::InitForExternalHost(nullptr, kWidth, kHeight, &Present, host.get()));
+    // The engine runs once per process: a scene canvas that has started it
+    // already is used as it is; otherwise it runs on a headless host.
+    if (!EngineCommands::platformStarted) {
+        host = std::make_unique<EglHost>(kWidth, kHeight);
+        ASSERT_TRUE(host->ok()) << host->error();
+        ASSERT_TRUE(EngineCommands::InitForExternalHost(nullptr, kWidth, kHeight, &Present, host.get()));
+    }
+    EngineCommands::SetVirtualResolution(kWidth, kHeight);
     SetSceneProblemHandler([](const std::string& message) { ADD_FAILURE() << "scene problem: " << message; });
 
     ProjectSettings::width = ProjectSettings::baseWidth = kWidth;

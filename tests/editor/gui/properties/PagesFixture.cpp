@@ -34,9 +34,10 @@ void Present(void* user)
 
 void PagesTest::SetUp()
 {
+    // The pages edit the scene model these tests build, drawn on a headless
+    // host of a known size: the canvas neither starts the engine nor ticks.
+    ZNTGLCanvas::SetStartsEngine(false);
     MainWindowTest::SetUp();
-    // The pages edit the scene model these tests build; the canvas's own
-    // frames are held so its tick leaves the inspector to them.
     if (ZNTGLCanvas* canvas = frame()->GetCanvas())
         canvas->HoldFrames(true);
     ResetProjectDefaults();
@@ -76,6 +77,7 @@ void PagesTest::TearDown()
     manager().SetMediaList(nullptr);
     SetSceneProblemHandler(nullptr);
     MainWindowTest::TearDown();
+    ZNTGLCanvas::SetStartsEngine(true);
 }
 
 std::string PagesTest::WritePng(const std::string& name, int width, int height, unsigned char red,

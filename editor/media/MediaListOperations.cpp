@@ -237,9 +237,11 @@ void cMediaList::DeleteItem(const wxTreeItemId& item, cFileInfo* info, int comma
             wxRemoveFile(info->path);
         }
     }
-    if (menuItem == item)
+    // `item` may be the menu's item itself, which is forgotten first.
+    const wxTreeItemId doomed = item;
+    if (menuItem == doomed)
         menuItem = wxTreeItemId();
-    Delete(item);
+    Delete(doomed);
 }
 
 bool cMediaList::RenameAllowed(const wxString& oldPath, const wxString& newPath, const wxString& label)

@@ -46,11 +46,27 @@ std::string Resolved(const wxString& path)
     return MediaPaths::Normalise(resolved.string());
 }
 
-// Whether the path is the folder or lies anywhere inside it.
+std::string Lexical(const wxString& path)
+{
+    return MediaPaths::Normalise(fs::path(path.utf8_string()).lexically_normal().string());
+}
+
+// Whether the path is the folder or lies anywhere inside it, as written or
+// as the file system resolves links.
 bool IsWithin(const wxString& path, const wxString& folder)
 {
-    const std::string target = Resolved(folder);
-    return !folder.empty() && MediaPaths::IsSameOrUnder(Resolved(path), target);
+    if (folder.empty())
+        return false;
+    return MediaPaths::IsSameOrUnder(Lexical(path), Lexical(folder)) ||
+           MediaPaths::IsSameOrUnder(Resolved(path), Resolved(folder));
+}
+
+// Whether two paths name one file (a link, or the same path written
+// differently): copying one onto the other would empty it.
+bool IsSameFile(const wxString& first, const wxString& second)
+{
+    std::error_code error;
+    return fs::equivalent(fs::path(first.utf8_string()), fs::path(second.utf8_string()), error) && !error;
 }
 
 // Before a project is open there is no media folder to add to.
@@ -199,11 +215,12 @@ void cMediaList::OnAddMedia()
         return;
     const wxString chosen = dialog.GetPath();
     const wxString media = wxString::FromUTF8(GetProjectFile().GetMediaFolder());
-    if (IsWithin(chosen, media)) {
+    const wxString destination = media + chosen.AfterLast('/');
+    if (IsWithin(chosen, media) || IsSameFile(chosen, destination)) {
         ShowError("You cannot add media that is already within the project.");
         return;
     }
-    wxCopyFile(chosen, media + chosen.AfterLast('/'), true);
+    wxCopyFile(chosen, destination, true);
     RefreshMediaTree();
     Refresh();
 }

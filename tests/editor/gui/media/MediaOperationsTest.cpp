@@ -324,6 +324,15 @@ TEST_F(MediaOperations, AddMediaCopiesOneFileAndRefusesTheProjectsOwn)
                   Answer(wxID_OK, &text));
     EXPECT_EQ(text, "You cannot add media that is already within the project.");
 
+    // A link in the media folder names the project's own file too: copying
+    // what it points to onto it would empty the file.
+    zntest::WriteFile(outside / "art.png", "art bytes");
+    fs::create_symlink(outside / "art.png", Media() / "art.png");
+    text.clear();
+    wxTEST_DIALOG(tree()->OnAddMedia(), ChooseFile(Media() / "art.png"), Answer(wxID_OK, &text));
+    EXPECT_EQ(text, "You cannot add media that is already within the project.");
+    EXPECT_EQ(zntest::ReadFile(outside / "art.png"), "art bytes");
+
     // Cancelled: nothing.
     wxTEST_DIALOG(tree()->OnAddMedia(), ChooseFile(fs::path(), wxID_CANCEL));
 }

@@ -52,12 +52,12 @@ protected:
     std::string MediaPath(const std::string& name) const { return (Media() / name).string(); }
     wxString Key(const std::string& name) const { return "raw:" + wxString::FromUTF8(MediaPath(name)); }
 
-    // Image files of one colour (or the colour function's) under the media
+    // Image files of one colour under the media
     // folder; the path returned.
     std::string WritePng(const std::string& name, int width, int height, Colour colour);
     std::string WriteJpg(const std::string& name, int width, int height, Colour colour);
     // A sheet of cells side by side, each `cell` pixels square, and its
-    // " subimages.txt" naming them (unless `description` is given).
+    // " subimages.txt" naming them.
     std::string WriteAtlas(const std::string& name, const std::string& extension, int cell,
                            const std::vector<std::pair<std::string, Colour>>& cells);
 

@@ -1,5 +1,7 @@
 #include "tests/editor/gui/media/MediaFixture.h"
 
+#include "editor/scene/GLCanvas.h"
+
 #include "editor/media/MediaFont.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
@@ -30,7 +32,12 @@ void RecordingLog::DoLogRecord(wxLogLevel level, const wxString& message, const 
 
 void MediaTreeTest::SetUp()
 {
+    // The engine runs on a headless host of its own here: the scene canvas
+    // neither starts it nor ticks.
+    ZNTGLCanvas::SetStartsEngine(false);
     MainWindowTest::SetUp();
+    if (ZNTGLCanvas* canvas = frame()->GetCanvas())
+        canvas->HoldFrames(true);
     log = new RecordingLog;
     previousLog = wxLog::SetActiveTarget(log);
 
@@ -65,6 +72,7 @@ void MediaTreeTest::TearDown()
     cMediaList::SetDragRunner(nullptr);
     cMediaList::SetSpriteSheetWriter(nullptr);
     MainWindowTest::TearDown();
+    ZNTGLCanvas::SetStartsEngine(true);
     delete wxLog::SetActiveTarget(previousLog);
 }
 

@@ -234,6 +234,8 @@ TEST_F(ParticlesPageTest, TheImageIsChosenInTheImageChooser)
     media->RefreshMediaTree();
     const wxString key = "raw:" + wxString::FromUTF8((project / "media/spark.png").string());
     media->AddThumbnail(key, wxBitmap(wxImage(48, 48)));
+    // A scan clears the scene's selection: the user clicks the emitter again.
+    Show(particles);
     const std::uint32_t before = particles->GetParticleImageId();
     wxTEST_DIALOG(PressButtonOf("Image"), ExpectDialog<cImageChooserDialog>([](cImageChooserDialog* d) {
                       cMediaList* tree = d->GetMediaTree();

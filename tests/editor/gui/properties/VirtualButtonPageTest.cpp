@@ -50,6 +50,8 @@ protected:
         for (const char* file : {"up.png", "down.png"})
             media->AddThumbnail("raw:" + wxString::FromUTF8((project / "media" / file).string()),
                                 wxBitmap(wxImage(48, 48)));
+        // A scan clears the scene's selection: the user clicks the button again.
+        Show(button);
     }
 
     // In the chooser's tree: selects the file and presses "Ok".

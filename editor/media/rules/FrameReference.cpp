@@ -1,5 +1,6 @@
 #include "editor/media/rules/FrameReference.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,16 @@
 #include "editor/media/AnimationSet.h"
 
+#include "editor/media/rules/FrameReference.h"
+
+namespace {
+
+wxString FromView(std::string_view text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+}  // namespace
+
 bool AnimationFrameInfo::IsAtlasReference(const wxString& reference)
 {
     return reference.StartsWith("subimage");
@@ -7,20 +18,17 @@ bool AnimationFrameInfo::IsAtlasReference(const wxString& reference)
 
 wxString AnimationFrameInfo::AtlasPart(const wxString& reference)
 {
-    if (!IsAtlasReference(reference))
-        return wxString();
-    const int first = reference.Find('\n');
-    if (first == wxNOT_FOUND)
-        return wxString();
-    const wxString rest = reference.Mid(first + 1);
-    const int second = rest.Find('\n');
-    return second == wxNOT_FOUND ? rest : rest.Left(second);
+    const std::string text = reference.utf8_string();
+    return FromView(MediaRules::AtlasOfReference(text));
 }
 
 wxString AnimationFrameInfo::SubImagePart(const wxString& reference)
 {
-    if (!IsAtlasReference(reference))
-        return wxString();
-    const int last = reference.Find('\n', true);
-    return last == wxNOT_FOUND ? wxString() : reference.Mid(last + 1);
+    const std::string text = reference.utf8_string();
+    return FromView(MediaRules::SubImageOfReference(text));
+}
+
+wxString AnimationFrameInfo::MakeLabel(long number, const wxString& reference)
+{
+    return wxString::FromUTF8(MediaRules::FrameLabel(number, reference.utf8_string()));
 }

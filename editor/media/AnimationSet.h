@@ -1,7 +1,9 @@
 #pragma once
 // Frame animations of a sprite: named lists of frames that name images,
 // each with a loop flag and a speed. Plain values: a dialog edits a copy and
-// the caller copies the result back.
+// the caller copies the result back, so every copy is deep (the frames and
+// their texts are the copy's own); a dialog that hands its whole list over
+// moves it and is left with an empty list.
 
 #include <vector>
 
@@ -20,6 +22,10 @@ struct AnimationFrameInfo {
     static bool IsAtlasReference(const wxString& reference);
     static wxString AtlasPart(const wxString& reference);
     static wxString SubImagePart(const wxString& reference);
+    // The line a frame shows in the animation editor: its 1-based number,
+    // " - ", and the frame's name (a sprite-sheet frame's name, else the
+    // file name after the last '/').
+    static wxString MakeLabel(long number, const wxString& reference);
 };
 
 struct AnimationInfo {
@@ -27,6 +33,15 @@ struct AnimationInfo {
     std::vector<AnimationFrameInfo> frames;
     bool loop = true;
     float speed = 10.0f;  // frames per second
+
+    // A new animation as the editor makes them: no frames, looping, 10
+    // frames per second.
+    static AnimationInfo Named(const wxString& name)
+    {
+        AnimationInfo animation;
+        animation.name = name;
+        return animation;
+    }
 };
 
 class cAnimationSet {

@@ -13,6 +13,7 @@
 #include <wx/log.h>
 
 #include "editor/App.h"
+#include "editor/scene/GLCanvas.h"
 #include "engine/core/EngineCommands.h"
 #include "tests/support/EglHost.h"
 #include "tests/support/gui/XvfbServer.h"
@@ -42,12 +43,16 @@ public:
         GetEditorApp()->PrepareToolkit();
         // The toolkit's reports would wait for a click.
         delete wxLog::SetActiveTarget(new wxLogStderr);
+        // The engine runs on the headless host below: a scene canvas that
+        // started it would hold its own GL context on this thread, and the
+        // host's could then not be made current.
+        ZNTGLCanvas::SetStartsEngine(false);
         m_frame = GetEditorApp()->CreateMainWindow();
         wxYield();
         m_host = std::make_unique<zntest::EglHost>(64, 64);
         if (!m_host->ok() ||
             !EngineCommands::InitForExternalHost(nullptr, 64, 64, &zntest::EglHost::swapCallback, m_host.get())) {
-            std::fprintf(stderr, "%s: the engine did not start\n", name);
+            std::fprintf(stderr, "%s: the engine did not start %s\n", name, m_host->error().c_str());
             return false;
         }
         return true;

@@ -55,6 +55,33 @@ TEST(AnimationSet, NewAnimationsAndDeepCopies)
     EXPECT_EQ(copy.GetFrameCount(0), 2u);
 }
 
+TEST(AnimationSet, AnimationsAreNamedWithTheEditorsDefaultsAndHandedOverByMove)
+{
+    const AnimationInfo made = AnimationInfo::Named("Animation 1");
+    EXPECT_EQ(made.name, "Animation 1");
+    EXPECT_TRUE(made.frames.empty());
+    EXPECT_TRUE(made.loop);
+    EXPECT_FLOAT_EQ(made.speed, 10.0f);
+
+    cAnimationSet from;
+    from.animations = {AnimationInfo::Named("Default"), AnimationInfo::Named("Run")};
+    from.animations[1].frames.push_back(AnimationFrameInfo{"1 - 0.png", "subimage\nraw:/m/a.png\n0.png", "0.png",
+                                                           "raw:/m/a.png", true});
+    cAnimationSet to;
+    to.animations = std::move(from.animations);
+    EXPECT_EQ(from.GetAnimationCount(), 0u);
+    ASSERT_EQ(to.GetAnimationCount(), 2u);
+    EXPECT_EQ(to.GetFrameCount(1), 1u);
+    EXPECT_EQ(to.GetFrameImageName(1, 0), "subimage\nraw:/m/a.png\n0.png");
+
+    // Assigning a frame to itself keeps its texts.
+    AnimationFrameInfo& frame = to.animations[1].frames[0];
+    const AnimationFrameInfo& same = frame;
+    frame = same;
+    EXPECT_EQ(frame.mediaName, "0.png");
+    EXPECT_TRUE(frame.isAtlas);
+}
+
 TEST(AnimationFrameInfo, SplitsAtlasReferences)
 {
     const wxString reference = "subimage\nraw:/p/media/sheet.png\nwalk 3.png";

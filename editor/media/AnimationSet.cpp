@@ -1,33 +1,26 @@
 #include "editor/media/AnimationSet.h"
 
-#include <string>
-#include <string_view>
-
-#include "editor/media/rules/AnimationReference.h"
-
-namespace {
-
-wxString FromUtf8(std::string_view text)
-{
-    return text.empty() ? wxString() : wxString::FromUTF8(text.data(), text.size());
-}
-
-}  // namespace
-
-// The splitting itself is plain text work, shared with the fuzz target.
 bool AnimationFrameInfo::IsAtlasReference(const wxString& reference)
 {
-    return MediaRules::IsAtlasReference(reference.utf8_string());
+    return reference.StartsWith("subimage");
 }
 
 wxString AnimationFrameInfo::AtlasPart(const wxString& reference)
 {
-    const std::string text = reference.utf8_string();
-    return FromUtf8(MediaRules::AtlasPart(text));
+    if (!IsAtlasReference(reference))
+        return wxString();
+    const int first = reference.Find('\n');
+    if (first == wxNOT_FOUND)
+        return wxString();
+    const wxString rest = reference.Mid(first + 1);
+    const int second = rest.Find('\n');
+    return second == wxNOT_FOUND ? rest : rest.Left(second);
 }
 
 wxString AnimationFrameInfo::SubImagePart(const wxString& reference)
 {
-    const std::string text = reference.utf8_string();
-    return FromUtf8(MediaRules::SubImagePart(text));
+    if (!IsAtlasReference(reference))
+        return wxString();
+    const int last = reference.Find('\n', true);
+    return last == wxNOT_FOUND ? wxString() : reference.Mid(last + 1);
 }

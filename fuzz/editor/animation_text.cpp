@@ -1,24 +1,27 @@
-// Fuzzes the media library's text for sprite sheets and animation frames
+// Fuzzes the media library's texts of sprite sheets and animation frames
 // with arbitrary bytes: the frame counts typed into "Create Sprite Sheet"
-// (compared with the C library's reading of the same text, saturated), the
-// description lines of a sheet sliced by counts taken from the input (read
-// back by the tree's own reader), and the splitting of a frame's image
-// reference into its sheet and its name (a reference built from the input's
-// parts must split into those parts).
+// and the preview speed (both compared with the C library's reading of the
+// same text, held to 32 bits), the description lines of a sheet sliced by
+// counts taken from the input (read back by the tree's own reader), the
+// splitting of a frame's image reference into its sheet and its name (a
+// reference built from the input's parts must split into those parts), the
+// frame list's labels, and the stored speed with the text it is shown as.
 //
 // covers: editor/media/rules/SpriteSheet.cpp
-// covers: editor/media/rules/AnimationReference.cpp
+// covers: editor/media/rules/FrameReference.cpp
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editor/media/rules/AnimationReference.h"
 #include "editor/media/rules/AtlasDescription.h"
+#include "editor/media/rules/FrameReference.h"
 #include "editor/media/rules/SpriteSheet.h"
 
 namespace {
@@ -46,6 +49,7 @@ void CheckCount(std::string_view text)
 {
     const int count = MediaRules::ParseFrameCount(text);
     Check(count == LibraryCount(text));
+    Check(MediaRules::PreviewSpeedOfText(text) == LibraryCount(text));
     for (unsigned limit : {0u, 1u, 16u, 4096u, UINT_MAX}) {
         const bool fits = MediaRules::IsValidFrameCount(count, limit);
         Check(fits == (count >= 1 && static_cast<long long>(count) <= static_cast<long long>(limit)));
@@ -88,10 +92,10 @@ void CheckSheet(std::string_view text)
 
 void CheckReference(std::string_view text)
 {
-    const bool atlas = MediaRules::IsAtlasReference(text);
+    const bool atlas = MediaRules::IsAtlasFrameReference(text);
     Check(atlas == (text.size() >= 8 && text.substr(0, 8) == "subimage"));
-    const std::string_view sheet = MediaRules::AtlasPart(text);
-    const std::string_view name = MediaRules::SubImagePart(text);
+    const std::string_view sheet = MediaRules::AtlasOfReference(text);
+    const std::string_view name = MediaRules::SubImageOfReference(text);
     Check(sheet.find('\n') == std::string_view::npos);
     Check(name.find('\n') == std::string_view::npos);
     if (!atlas) {
@@ -118,9 +122,30 @@ void CheckReference(std::string_view text)
             if (c == '\n')
                 c = ' ';
     const std::string built = "subimage\n" + builtSheet + "\n" + builtName;
-    Check(MediaRules::IsAtlasReference(built));
-    Check(MediaRules::AtlasPart(built) == builtSheet);
-    Check(MediaRules::SubImagePart(built) == builtName);
+    Check(MediaRules::IsAtlasFrameReference(built));
+    Check(MediaRules::AtlasOfReference(built) == builtSheet);
+    Check(MediaRules::SubImageOfReference(built) == builtName);
+}
+
+void CheckLabel(std::string_view text)
+{
+    const std::string_view name = MediaRules::FrameShortName(text);
+    // The end of the reference, past its last '/' (and, for a sheet's
+    // frame, past its last line feed).
+    Check(text.substr(text.size() - name.size()) == name);
+    Check(name.find('/') == std::string_view::npos);
+    if (text.find("subimage\n") != std::string_view::npos)
+        Check(name.find('\n') == std::string_view::npos);
+    const long number = static_cast<long>(text.size()) - 3;
+    Check(MediaRules::FrameLabel(number, text) == std::to_string(number) + " - " + std::string(name));
+}
+
+void CheckSpeed(std::string_view text)
+{
+    const float speed = MediaRules::AnimationSpeedOfText(text);
+    Check(std::isfinite(speed) && std::fabs(speed) <= FLT_MAX);
+    // What the "Speed:" box shows reads back as the same speed.
+    Check(MediaRules::AnimationSpeedOfText(MediaRules::SpeedText(speed)) == speed);
 }
 
 }  // namespace
@@ -131,5 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckCount(text);
     CheckSheet(text);
     CheckReference(text);
+    CheckLabel(text);
+    CheckSpeed(text);
     return 0;
 }

@@ -1,12 +1,10 @@
-// The media library's text rules: atlas descriptions, rename labels and
-// animation frame references.
+// The media library's text rules: atlas descriptions and rename labels.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/media/rules/AnimationReference.h"
 #include "editor/media/rules/AtlasDescription.h"
 #include "editor/media/rules/MediaLabel.h"
 
@@ -50,36 +48,6 @@ TEST(MediaLabel, NamesThatWouldMoveTheItemAreRefused)
     for (const char* refused : {"", ".", "..", "a/b.png", "/abs.png", "..\\up.png", "x\\y.png", "up..png", "../x"})
         EXPECT_FALSE(MediaRules::IsAllowedRenameLabel(refused)) << refused;
     EXPECT_FALSE(MediaRules::IsAllowedRenameLabel(std::string("a\0b.png", 7)));
-}
-
-TEST(AnimationReference, SplitsASheetFrameIntoSheetAndName)
-{
-    const struct {
-        const char* reference;
-        bool atlas;
-        const char* sheet;
-        const char* name;
-    } cases[] = {
-        {"subimage\nraw:/p/media/sheet.png\nwalk 3.png", true, "raw:/p/media/sheet.png", "walk 3.png"},
-        {"subimage\nraw:/p/media/sheet.png\n", true, "raw:/p/media/sheet.png", ""},
-        {"subimage\n\n0.png", true, "", "0.png"},
-        // A name that holds a line feed: the sheet ends at the second, the
-        // name starts after the last.
-        {"subimage\nraw:/a.png\nb\nc", true, "raw:/a.png", "c"},
-        // Without a second line feed the sheet runs to the end.
-        {"subimage\nraw:/a.png", true, "raw:/a.png", "raw:/a.png"},
-        {"subimage", true, "", ""},
-        {"subimages.png", true, "", ""},
-        {"raw:/p/media/ship.png", false, "", ""},
-        {"raw:/p/subimage\nx\ny", false, "", ""},
-        {"Subimage\na\nb", false, "", ""},
-        {"", false, "", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MediaRules::IsAtlasReference(c.reference), c.atlas) << c.reference;
-        EXPECT_EQ(MediaRules::AtlasPart(c.reference), c.sheet) << c.reference;
-        EXPECT_EQ(MediaRules::SubImagePart(c.reference), c.name) << c.reference;
-    }
 }
 
 }  // namespace

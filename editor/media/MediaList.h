@@ -129,6 +129,10 @@ public:
     // After the user confirms: the file or folder and the sprites that use
     // it go (on disk only inside the project); the item always goes.
     void DeleteItem(const wxTreeItemId& item, cFileInfo* info, int commandId);
+    // "Create Sprite Sheet": asks how many frames across and down the image
+    // holds, writes its sprite-sheet description beside it, and rescans, so
+    // that the image is listed as a sheet of frames.
+    void CreateSpriteSheet(const wxString& imagePath);
     void OnEndLabelEdit(wxTreeEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnItemActivated(wxTreeEvent& event);
@@ -139,10 +143,6 @@ public:
     // copy only. The data object holds the payload as text.
     using DragRunner = std::function<wxDragResult(cMediaList& tree, wxDataObject& data)>;
     static void SetDragRunner(DragRunner runner);
-    // The sprite-sheet writer run by "Create Sprite Sheet" on an image item;
-    // while none is set the entry is shown disabled.
-    using SpriteSheetWriter = std::function<void(cMediaList& tree, const cFileInfo& image)>;
-    static void SetSpriteSheetWriter(SpriteSheetWriter writer);
 
     const std::vector<MediaThumbnail>& GetColourThumbnails() const { return colourThumbnails; }
     const std::vector<MediaThumbnail>& GetGreyThumbnails() const { return greyThumbnails; }

@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-cMediaList::SpriteSheetWriter& SheetWriter()
-{
-    static cMediaList::SpriteSheetWriter writer;
-    return writer;
-}
-
 bool IsSubImage(const cFileInfo& info)
 {
     return info.path.StartsWith("subimage\n");
@@ -101,11 +95,6 @@ wxString MovedReference(const wxString& reference, const std::string& from, cons
 
 }  // namespace
 
-void cMediaList::SetSpriteSheetWriter(SpriteSheetWriter writer)
-{
-    SheetWriter() = std::move(writer);
-}
-
 std::unique_ptr<wxMenu> cMediaList::PrepareContextMenu(const wxPoint& point)
 {
     int flags = 0;
@@ -141,7 +130,6 @@ std::unique_ptr<wxMenu> cMediaList::PrepareContextMenu(const wxPoint& point)
         if (info->path.EndsWith(".png") || info->path.EndsWith(".jpg")) {
             menu->AppendSeparator();
             menu->Append(kCreateSpriteSheetId, "Create Sprite Sheet");
-            menu->Enable(kCreateSpriteSheetId, bool(SheetWriter()));
         }
     }
     menu->AppendSeparator();
@@ -173,8 +161,8 @@ void cMediaList::OnMenuCommand(wxCommandEvent& event)
     case kRefreshId: RefreshMediaTree(); break;
     case kAddMediaId: OnAddMedia(); break;
     case kCreateSpriteSheetId:
-        if (info && SheetWriter())
-            SheetWriter()(*this, *info);
+        if (info && !info->isFolder && !IsSubImage(*info))
+            CreateSpriteSheet(info->path);
         break;
     default: break;
     }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+// Degrees become radians with the single-precision factor the engine uses
+// for sprite angles, so that outlines and handles follow the engine's turned
+// sprites; cosine and sine are taken in double and rounded to single.
 void Vec2f::RotateAround(float angle, float cx, float cy)
 {
     const float radians = angle * 0.017453292f;

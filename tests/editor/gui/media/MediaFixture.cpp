@@ -70,7 +70,6 @@ void MediaTreeTest::SetUp()
 void MediaTreeTest::TearDown()
 {
     cMediaList::SetDragRunner(nullptr);
-    cMediaList::SetSpriteSheetWriter(nullptr);
     MainWindowTest::TearDown();
     ZNTGLCanvas::SetStartsEngine(true);
     delete wxLog::SetActiveTarget(previousLog);
@@ -125,6 +124,35 @@ std::string MediaTreeTest::WriteAtlas(const std::string& name, const std::string
                        std::to_string(cell) + "\n";
     WriteFile(Media() / (name + " subimages.txt"), description);
     return path.string();
+}
+
+std::vector<wxString> MediaTreeTest::MenuAt(const wxTreeItemId& item, wxMenu** kept)
+{
+    Pump(10);
+    wxPoint point(5, tree()->GetClientSize().y - 5);
+    if (item.IsOk()) {
+        tree()->EnsureVisible(item);
+        Pump(10);
+        wxRect rect;
+        EXPECT_TRUE(tree()->GetBoundingRect(item, rect, true));
+        point = wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    }
+    menu = tree()->PrepareContextMenu(point);
+    if (kept)
+        *kept = menu.get();
+    if (!menu)
+        return {};
+    std::vector<wxString> labels;
+    for (const wxMenuItem* entry : menu->GetMenuItems())
+        labels.push_back(entry->IsSeparator() ? wxString("-") : entry->GetItemLabelText());
+    return labels;
+}
+
+void MediaTreeTest::Command(int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(menu.get());
+    tree()->GetEventHandler()->ProcessEvent(event);
 }
 
 wxTreeItemId MediaTreeTest::Item(const wxString& labels) const

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 #include "editor/media/MediaList.h"
@@ -61,6 +62,13 @@ protected:
     std::string WriteAtlas(const std::string& name, const std::string& extension, int cell,
                            const std::vector<std::pair<std::string, Colour>>& cells);
 
+    // The menu the tree offers at an item's middle (or at the empty area
+    // for an invalid item), as labels with "-" for separators; the menu is
+    // kept for the commands that follow.
+    std::vector<wxString> MenuAt(const wxTreeItemId& item, wxMenu** kept = nullptr);
+    // A command of the menu last prepared, as the menu sends it to the tree.
+    void Command(int id);
+
     // Items by label path below the root ("levels/deep/two.png").
     wxTreeItemId Item(const wxString& labels) const;
     std::vector<wxString> Children(const wxTreeItemId& parent) const;
@@ -68,6 +76,7 @@ protected:
 
     static std::vector<std::string> engineErrors;
     std::filesystem::path project;
+    std::unique_ptr<wxMenu> menu;
     std::unique_ptr<EglHost> host;
     RecordingLog* log = nullptr;
     wxLog* previousLog = nullptr;

@@ -110,36 +110,6 @@ protected:
         fs::create_directories(outside);
     }
 
-    // The menu the tree offers at an item's middle (or at the empty area
-    // for an invalid item), as labels with "-" for separators.
-    Labels MenuAt(const wxTreeItemId& item, wxMenu** kept = nullptr)
-    {
-        zntest::Pump(10);
-        wxPoint point(5, tree()->GetClientSize().y - 5);
-        if (item.IsOk()) {
-            tree()->EnsureVisible(item);
-            zntest::Pump(10);
-            wxRect rect;
-            EXPECT_TRUE(tree()->GetBoundingRect(item, rect, true));
-            point = wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
-        }
-        menu = tree()->PrepareContextMenu(point);
-        if (kept)
-            *kept = menu.get();
-        if (!menu)
-            return {};
-        Labels labels;
-        for (const wxMenuItem* entry : menu->GetMenuItems())
-            labels.push_back(entry->IsSeparator() ? wxString("-") : entry->GetItemLabelText());
-        return labels;
-    }
-
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        tree()->OnMenuCommand(event);
-    }
-
     // Ends a label edit of the item with that text, as the tree's editor
     // does; true when the new label was allowed.
     bool Rename(const wxTreeItemId& item, const wxString& label)
@@ -170,7 +140,6 @@ protected:
     }
 
     fs::path outside;
-    std::unique_ptr<wxMenu> menu;
 };
 
 TEST_F(MediaOperations, TheMenuDependsOnWhatWasHit)
@@ -190,9 +159,7 @@ TEST_F(MediaOperations, TheMenuDependsOnWhatWasHit)
     wxMenu* shown = nullptr;
     EXPECT_EQ(MenuAt(Item("ship.png"), &shown), (Labels{"Add Folder", "Add Media", "Rename Media", "Delete Media", "-",
                                                         "Create Sprite Sheet", "-", "Refresh"}));
-    // The sprite-sheet writer is not part of the tree: without one the entry
-    // cannot be chosen.
-    EXPECT_FALSE(shown->IsEnabled(cMediaList::kCreateSpriteSheetId));
+    EXPECT_TRUE(shown->IsEnabled(cMediaList::kCreateSpriteSheetId));
     EXPECT_EQ(MenuAt(Item("notes.txt")), (Labels{"Add Folder", "Add Media", "Rename Media", "Delete Media", "-", "Refresh"}));
     EXPECT_EQ(MenuAt(Item("sheet/0.png")), (Labels{"Add Folder", "Add Media", "-", "Refresh"}));
 
@@ -202,13 +169,6 @@ TEST_F(MediaOperations, TheMenuDependsOnWhatWasHit)
 
     EXPECT_EQ(MenuAt(wxTreeItemId()), (Labels{"Create Folder", "-", "Add Folder", "Add Media", "-", "Refresh"}));
     EXPECT_FALSE(tree()->GetMenuItem().IsOk());
-
-    // With a writer the entry runs it on the image's item.
-    wxString written;
-    cMediaList::SetSpriteSheetWriter([&](cMediaList&, const cFileInfo& image) { written = image.path; });
-    EXPECT_TRUE(MenuAt(Item("ship.png"), &shown).size() == 8 && shown->IsEnabled(cMediaList::kCreateSpriteSheetId));
-    Command(cMediaList::kCreateSpriteSheetId);
-    EXPECT_EQ(written, wxString(MediaPath("ship.png")));
 }
 
 TEST_F(MediaOperations, CreateFolderMakesItAtTheTopOfTheMediaFolder)

@@ -7,6 +7,7 @@
 #include "editor/ProgressBar.h"
 #include "editor/project/ProjectSettings.h"
 #include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/EntityText.h"
@@ -36,7 +37,8 @@ cSceneManager::~cSceneManager()
         E::DeleteSprite(kBackground);
         E::DeleteImage(kBackground);
     }
-    DeleteEngineImage(missingImage);
+    GetEntityImageCache().Release(missingImage);
+    missingImage = 0;
 }
 
 cSceneManager& GetSceneManager()

@@ -153,7 +153,8 @@ public:
     cEntityVirtualButton* CreateVirtualButtonEntity(float x, float y, const std::string& text);
     cEntityParticles* CreateParticlesEntity(float x, float y, const std::string& text);
     static void SplitBySpaces(const std::string& text, std::vector<std::string>& items);
-    /// The stand-in shown for an image file that does not exist; loaded once.
+    /// The stand-in shown for an image file that does not exist; loaded once
+    /// and held by the manager (and by each sprite showing it).
     std::uint32_t GetMissingImage();
 
     // ---- resolutions and layouts ----
@@ -272,8 +273,9 @@ private:
     void ApplyRecordCommon(cEntity& entity, const ProjectEntityRecord& record);
     void ApplyRecordKind(cEntity& entity, const ProjectEntityRecord& record);
     void LoadRecordAnimations(cEntitySprite& sprite, const ProjectEntityRecord& record);
-    /// The engine sprite for a sprite entity showing that image (owned), or
-    /// the missing-image stand-in (lent) for 0; then into the current scene.
+    /// The engine sprite for a sprite entity showing that image (its own,
+    /// held by the entity besides the caller), or the missing-image
+    /// stand-in (lent) for 0; then into the current scene.
     cEntitySprite* FinishSpriteEntity(std::unique_ptr<cEntitySprite> entity, std::uint32_t image, float x, float y);
     /// "raw:" + the media folder + name, or nothing (reported) when the name
     /// would leave the media folder.

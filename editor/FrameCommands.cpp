@@ -12,6 +12,7 @@
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
 #include "editor/Preferences.h"
+#include "editor/media/MediaList.h"
 #include "editor/project/ProjectSettings.h"
 
 using namespace CommandIds;
@@ -128,9 +129,9 @@ void MyFrame::OnCreateText(wxCommandEvent&) {}
 void MyFrame::OnCreateEditBox(wxCommandEvent&) {}
 void MyFrame::OnCreateVirtualButton(wxCommandEvent&) {}
 void MyFrame::OnCreateParticles(wxCommandEvent&) {}
-void MyFrame::OnAddFolder(wxCommandEvent&) {}
-void MyFrame::OnAddMedia(wxCommandEvent&) {}
-void MyFrame::OnRefreshMedia(wxCommandEvent&) {}
+void MyFrame::OnAddFolder(wxCommandEvent&) { m_mediaList->OnAddFolder(); }
+void MyFrame::OnAddMedia(wxCommandEvent&) { m_mediaList->OnAddMedia(); }
+void MyFrame::OnRefreshMedia(wxCommandEvent&) { m_mediaList->RefreshMediaTree(); }
 void MyFrame::OnCreateAnimation(wxCommandEvent&) {}
 void MyFrame::OnEditAnimation(wxCommandEvent&) {}
 void MyFrame::OnResetDynamicResolution(wxCommandEvent&) {}

@@ -71,6 +71,7 @@ public:
     /// scenes after it are renumbered. The current index is left alone.
     void DeleteScene(int index);
     void SetSceneList(cSceneTreeView* tree) { sceneTree = tree; }
+    cSceneTreeView* GetSceneList() const { return sceneTree; }
     void SetMediaList(cMediaList* list) { mediaList = list; }
     cMediaList* GetMediaList() const { return mediaList; }
     /// Entities of the current scene of a kind: 0 sprites, 1 texts, 2 edit boxes.

@@ -12,10 +12,9 @@ using E = EngineCommands;
 
 namespace {
 
-// Sub-images are keyed under their atlas's key (or, for an atlas that no
-// path names, its ID) and their name.
+// A sub-image's key: its atlas image's ID and its name. No path key starts
+// with the separator.
 constexpr char kSubImageSeparator = '\n';
-constexpr const char* kUnnamedAtlas = "#atlas ";
 
 } // namespace
 
@@ -26,6 +25,11 @@ std::string cEntityImageCache::KeyOf(const std::string& path)
     return key;
 }
 
+std::string cEntityImageCache::SubImageKeyOf(std::uint32_t atlas, const std::string& name)
+{
+    return kSubImageSeparator + std::to_string(atlas) + kSubImageSeparator + name;
+}
+
 bool cEntityImageCache::Alive(std::uint32_t image, const Entry& entry)
 {
     // The same ID and object could only come back for another image after
@@ -34,13 +38,15 @@ bool cEntityImageCache::Alive(std::uint32_t image, const Entry& entry)
            TakeEngineText(E::GetImageFilename(image)) == entry.engineName;
 }
 
-void cEntityImageCache::Add(std::uint32_t image, const std::string& key, std::uint32_t atlas)
+void cEntityImageCache::Add(std::uint32_t image, const std::string& key, std::uint32_t atlas,
+                            const MediaFileStamp& stamp)
 {
     Entry entry;
     entry.key = key;
     entry.texture = E::FindImageByID(image);
     entry.engineName = TakeEngineText(E::GetImageFilename(image));
     entry.atlas = atlas;
+    entry.stamp = stamp;
     entry.holders = 1;
     entries[image] = std::move(entry);
     if (!key.empty())
@@ -54,7 +60,19 @@ cEntityImageCache::Entry* cEntityImageCache::Live(std::uint32_t image)
         return nullptr;
     if (Alive(image, found->second))
         return &found->second;
-    Drop(image);
+    DropGone(image);
+    return nullptr;
+}
+
+cEntityImageCache::Entry* cEntityImageCache::LiveByKey(const std::string& key, std::uint32_t& image)
+{
+    auto keyed = byKey.find(key);
+    if (keyed == byKey.end())
+        return nullptr;
+    image = keyed->second;
+    if (Entry* entry = Live(image))
+        return entry;
+    byKey.erase(key);  // an image the cache no longer knows
     return nullptr;
 }
 
@@ -72,21 +90,44 @@ void cEntityImageCache::Drop(std::uint32_t image)
         Release(atlas);
 }
 
+void cEntityImageCache::DropGone(std::uint32_t image)
+{
+    Drop(image);
+    // Sub-images cut from it went with it in the engine; their keys name
+    // its ID, which a later image may get.
+    std::vector<std::uint32_t> cut;
+    for (const auto& [id, entry] : entries)
+        if (entry.atlas == image)
+            cut.push_back(id);
+    for (std::uint32_t id : cut) {
+        auto found = entries.find(id);
+        if (found == entries.end())
+            continue;
+        found->second.atlas = 0;  // gone: nothing to let go of
+        DropGone(id);
+    }
+}
+
 std::uint32_t cEntityImageCache::Acquire(const std::string& path)
 {
     if (path.empty())
         return 0;
     const std::string key = KeyOf(path);
-    if (auto keyed = byKey.find(key); keyed != byKey.end()) {
-        const std::uint32_t image = keyed->second;
-        if (Entry* entry = Live(image)) {
+    const MediaFileStamp stamp = MediaFileStamp::Of(key);
+    std::uint32_t image = 0;
+    if (Entry* entry = LiveByKey(key, image)) {
+        if (entry->stamp == stamp) {
             ++entry->holders;
             return image;
         }
+        // Written again since: loaded anew, the old image stays with its
+        // holders under no key.
+        entry->key.clear();
+        byKey.erase(key);
     }
-    const std::uint32_t image = LoadEngineImage(path);
+    image = LoadEngineImage(path);
     if (image != 0)
-        Add(image, key, 0);
+        Add(image, key, 0, stamp);
     return image;
 }
 
@@ -94,23 +135,20 @@ std::uint32_t cEntityImageCache::AcquireSubImage(std::uint32_t atlas, const std:
 {
     if (atlas == 0)
         return 0;
-    const Entry* atlasEntry = Live(atlas);
-    const std::string atlasKey =
-        atlasEntry && !atlasEntry->key.empty() ? atlasEntry->key : kUnnamedAtlas + std::to_string(atlas);
-    const std::string key = atlasKey + kSubImageSeparator + name;
-    if (auto keyed = byKey.find(key); keyed != byKey.end()) {
-        const std::uint32_t image = keyed->second;
-        if (Entry* entry = Live(image)) {
-            ++entry->holders;
-            return image;
-        }
+    const std::string key = SubImageKeyOf(atlas, name);
+    std::uint32_t image = 0;
+    if (Entry* entry = LiveByKey(key, image)) {
+        ++entry->holders;
+        return image;
     }
-    const std::uint32_t image = LoadEngineSubImage(atlas, name);
+    image = LoadEngineSubImage(atlas, name);
     if (image == 0)
         return 0;
     // The sub-image keeps its atlas: deleting the atlas would delete it.
+    // One cut from an atlas the cache does not hold is shared as long as
+    // that atlas lives, under its ID.
     const bool holdsAtlas = Retain(atlas);
-    Add(image, key, holdsAtlas ? atlas : 0);
+    Add(image, key, holdsAtlas ? atlas : 0, MediaFileStamp());
     return image;
 }
 
@@ -129,7 +167,7 @@ bool cEntityImageCache::HoldGiven(std::uint32_t image, bool owned)
         return image != 0;
     if (!owned || !E::GetImageExists(image))
         return false;
-    Add(image, std::string(), 0);
+    Add(image, std::string(), 0, MediaFileStamp());
     return true;
 }
 
@@ -171,6 +209,17 @@ std::uint32_t cEntityImageCache::Find(const std::string& path) const
     if (keyed == byKey.end())
         return 0;
     auto found = entries.find(keyed->second);
+    if (found == entries.end() || !Alive(found->first, found->second))
+        return 0;
+    return found->second.stamp == MediaFileStamp::Of(keyed->first) ? found->first : 0;
+}
+
+std::uint32_t cEntityImageCache::FindSubImage(std::uint32_t atlas, const std::string& name) const
+{
+    auto keyed = byKey.find(SubImageKeyOf(atlas, name));
+    if (keyed == byKey.end())
+        return 0;
+    auto found = entries.find(keyed->second);
     return found != entries.end() && Alive(found->first, found->second) ? found->first : 0;
 }
 
@@ -180,19 +229,21 @@ void cEntityImageCache::ForgetPath(const std::string& path)
     if (target.empty())
         return;
     std::vector<std::string> forgotten;
-    for (const auto& [key, image] : byKey) {
-        if (key.rfind(kUnnamedAtlas, 0) == 0)
-            continue;
-        const std::string file = key.substr(0, key.find(kSubImageSeparator));
-        if (MediaPaths::IsSameOrUnder(MediaPaths::Normalise(file), target))
+    for (const auto& [key, image] : byKey)
+        if (key.front() != kSubImageSeparator && MediaPaths::IsSameOrUnder(MediaPaths::Normalise(key), target))
             forgotten.push_back(key);
-    }
     for (const std::string& key : forgotten) {
         auto found = entries.find(byKey[key]);
         if (found != entries.end())
             found->second.key.clear();
         byKey.erase(key);
     }
+}
+
+void cEntityImageCache::ForgetAll()
+{
+    entries.clear();
+    byKey.clear();
 }
 
 cEntityImageCache& GetEntityImageCache()

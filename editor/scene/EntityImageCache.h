@@ -11,6 +11,12 @@
 // and forgets it otherwise; holders of a forgotten image let go of
 // nothing.
 //
+// A file written again on disk (or its sub-image description) is loaded
+// anew by the next entity that shows it, as it was before images were
+// shared; entities that show the old image keep it until they let go.
+// Sub-images are keyed by the atlas image they were cut from, so an atlas
+// loaded anew has sub-images of its own.
+//
 // The cache is the editor's, for the whole run, as the scene manager is:
 // entities are made, cloned and changed by the scene manager, the
 // inspector and the media tree alike, and none of them passes a manager
@@ -19,6 +25,8 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+
+#include "editor/scene/MediaFileStamp.h"
 
 class cImageTexture;
 
@@ -54,12 +62,18 @@ public:
     std::size_t GetCount() const;
     /// The image a file's next Acquire shares, or 0 when it would load it.
     std::uint32_t Find(const std::string& path) const;
+    /// The sub-image of that atlas image the next AcquireSubImage shares,
+    /// or 0 when it would cut it.
+    std::uint32_t FindSubImage(std::uint32_t atlas, const std::string& name) const;
 
     /// The file, or the folder with everything under it, is no longer what
     /// the images of it were loaded from (deleted or renamed on disk): the
     /// next use of such a path loads it anew, while the images held now
     /// stay with their holders.
     void ForgetPath(const std::string& path);
+    /// The engine deleted every image (it was reset): everything the cache
+    /// knew is forgotten, and nothing is deleted for it.
+    void ForgetAll();
 
 private:
     struct Entry {
@@ -67,20 +81,30 @@ private:
         const cImageTexture* texture = nullptr;
         std::string engineName;            // the engine's file name for it
         std::uint32_t atlas = 0;           // held for a sub-image
+        MediaFileStamp stamp;              // the file as it was loaded
         int holders = 0;
     };
 
     /// The key of a path: the path with '/' separators.
     static std::string KeyOf(const std::string& path);
+    /// The key of an atlas image's sub-image.
+    static std::string SubImageKeyOf(std::uint32_t atlas, const std::string& name);
     /// Whether the engine still has the very image the entry was made for.
     static bool Alive(std::uint32_t image, const Entry& entry);
     /// A new image for one holder.
-    void Add(std::uint32_t image, const std::string& key, std::uint32_t atlas);
+    void Add(std::uint32_t image, const std::string& key, std::uint32_t atlas, const MediaFileStamp& stamp);
+    /// The live image of a key, its entry, or null (a stale key is
+    /// forgotten on the way).
+    Entry* LiveByKey(const std::string& key, std::uint32_t& image);
     /// The entry of an image the engine still has; a stale entry is
     /// dropped on the way.
     Entry* Live(std::uint32_t image);
-    /// Forgets an entry whose image is gone; the atlas it held is let go.
+    /// Forgets an entry (its image deleted or about to be); the atlas it
+    /// held is let go.
     void Drop(std::uint32_t image);
+    /// Forgets an entry whose image the engine no longer has, with the
+    /// sub-images cut from it.
+    void DropGone(std::uint32_t image);
 
     std::unordered_map<std::uint32_t, Entry> entries;
     std::unordered_map<std::string, std::uint32_t> byKey;

@@ -37,8 +37,6 @@ cSceneManager::~cSceneManager()
         E::DeleteSprite(kBackground);
         E::DeleteImage(kBackground);
     }
-    GetEntityImageCache().Release(missingImage);
-    missingImage = 0;
 }
 
 cSceneManager& GetSceneManager()
@@ -241,6 +239,11 @@ void cSceneManager::ClearAll()
     clipboardFilled = false;
     ClearSelection();
     drag.emptyClick = false;
+    // The stand-in goes with the last entity that shows it: held past a
+    // clear, its ID would outlive an engine reset and could name another
+    // image after it.
+    GetEntityImageCache().Release(missingImage);
+    missingImage = 0;
 }
 
 void cSceneManager::ClearDragFlags()

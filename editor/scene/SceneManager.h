@@ -88,7 +88,8 @@ public:
     /// scene, so no list keeps a pointer to it.
     void RemoveEntity(cEntity* entity, bool removeFromScenes);
     void Clear() { ClearAll(); }
-    /// Destroys every entity, every scene and what the clipboard holds.
+    /// Destroys every entity, every scene and what the clipboard holds, and
+    /// lets go of the missing-image stand-in.
     void ClearAll();
     /// Selects the entity under the mouse, or the given one when it is in
     /// the current scene: front-most depth, then the smallest, then the

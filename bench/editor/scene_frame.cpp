@@ -176,8 +176,8 @@ void BM_DrawFrameEditorShare(benchmark::State& state)
 }
 
 BENCHMARK(BM_DrawFrame)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DrawFrameInterleaved)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_DrawFrameOneFile)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawFrameInterleaved)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawFrameOneFile)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DrawFrameEditorShare)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace

@@ -41,6 +41,10 @@ bool cEntityImageCache::Alive(std::uint32_t image, const Entry& entry)
 void cEntityImageCache::Add(std::uint32_t image, const std::string& key, std::uint32_t atlas,
                             const MediaFileStamp& stamp)
 {
+    // An entry of the same ID is of an image gone since (the engine was
+    // reset without a word, say): its key must not lead to the new one.
+    if (entries.count(image) != 0)
+        DropGone(image);
     Entry entry;
     entry.key = key;
     entry.texture = E::FindImageByID(image);

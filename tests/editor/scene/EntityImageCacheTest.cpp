@@ -1,13 +1,20 @@
 // The entity image cache on its own: one engine image per file and per
 // atlas sub-image, counted holders, the last one deleting it; images given
 // from outside; images deleted behind the cache's back never handed out
-// again; paths forgotten after their files changed on disk.
+// again; files written again on disk loaded anew; paths forgotten after
+// their files were renamed or deleted; everything forgotten after an
+// engine reset.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EngineText.h"
@@ -99,6 +106,17 @@ TEST_F(ImageCache, SubImagesAreSharedAndKeepTheirAtlas)
     // The same atlas from another road shares its sub-images too.
     const std::uint32_t sheetAgain = cache.Acquire(atlas);
     EXPECT_EQ(cache.AcquireSubImage(sheetAgain, "two"), two);
+    EXPECT_EQ(cache.FindSubImage(sheet, "one"), one);
+    EXPECT_EQ(cache.FindSubImage(sheet, "three"), 0u);
+    // Another image of the same file (given to an entity as its own) has
+    // sub-images of its own.
+    const std::uint32_t given = E::LoadImage(atlas.c_str());
+    ASSERT_TRUE(cache.HoldGiven(given, true));
+    const std::uint32_t givenOne = cache.AcquireSubImage(given, "one");
+    EXPECT_NE(givenOne, one);
+    cache.Release(givenOne);
+    cache.Release(given);
+    EXPECT_EQ(E::GetImageExists(given), 0);
 
     // The caller lets go of the atlas: the sub-images keep it.
     cache.Release(sheet);
@@ -254,6 +272,168 @@ TEST_F(ImageCache, AHeldImageLetsGoWhenItGoesUnlessTaken)
     EXPECT_EQ(cache.GetHolders(taken), 1);
     cache.Release(taken);
     EXPECT_EQ(E::GetImageExists(taken), 0);
+}
+
+// What happens to a file on disk between two loads of it, and whether the
+// second load shares the first image.
+struct FileChange {
+    const char* name;
+    std::function<void(const std::filesystem::path& png)> change;
+    bool loadedAnew;
+};
+
+void PrintTo(const FileChange& change, std::ostream* out)
+{
+    *out << change.name;
+}
+
+class ImageCacheFileChange : public ImageCache, public ::testing::WithParamInterface<FileChange> {};
+
+TEST_P(ImageCacheFileChange, AFileChangedOnDiskIsLoadedAnewAndTheOldImageStaysWithItsHolders)
+{
+    const std::filesystem::path png = WriteMediaPng("a.png", 4, 4, kRed);
+    const std::string path = "raw:" + png.string();
+    const std::uint32_t first = cache.Acquire(path);
+    ASSERT_NE(first, 0u);
+    GetParam().change(png);
+    const std::uint32_t second = cache.Acquire(path);
+    if (GetParam().loadedAnew) {
+        ASSERT_NE(second, 0u);
+        EXPECT_NE(second, first);
+        EXPECT_EQ(cache.GetHolders(first), 1);
+        EXPECT_EQ(cache.GetHolders(second), 1);
+        EXPECT_EQ(cache.Find(path), second);
+        // The next use shares the new one.
+        EXPECT_EQ(cache.Acquire(path), second);
+        cache.Release(second);
+    } else {
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(cache.GetHolders(first), 2);
+    }
+    EXPECT_EQ(E::GetImageExists(first), 1);
+    cache.Release(first);
+    cache.Release(second);
+    EXPECT_EQ(cache.GetCount(), 0u);
+    EXPECT_EQ(E::GetImageExists(first), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+void Rewrite(const std::filesystem::path& png, Rgba colour)
+{
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < 16; ++i)
+        pixels.insert(pixels.end(), {colour.r, colour.g, colour.b, colour.a});
+    ASSERT_TRUE(EncodePNGFile(png.string().c_str(), 4, 4, pixels.data()));
+}
+
+void WriteBeside(const std::filesystem::path& png, const std::string& suffix, const std::string& text)
+{
+    std::FILE* file = std::fopen((png.parent_path() / (png.stem().string() + suffix)).string().c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text.c_str(), file);
+    std::fclose(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ImageCacheFileChange,
+    ::testing::Values(
+        FileChange{"Untouched", [](const std::filesystem::path&) {}, false},
+        FileChange{"AnotherFileOfTheFolderWritten",
+                   [](const std::filesystem::path& png) { Rewrite(png.parent_path() / "b.png", kGreen); }, false},
+        FileChange{"WrittenAgainAtTheSameSize", [](const std::filesystem::path& png) { Rewrite(png, kGreen); }, true},
+        FileChange{"WrittenAgainWithItsOldTimes",
+                   [](const std::filesystem::path& png) {
+                       const auto time = std::filesystem::last_write_time(png);
+                       Rewrite(png, kGreen);
+                       std::filesystem::last_write_time(png, time);
+                   },
+                   true},
+        FileChange{"ReplacedByAnotherFile",
+                   [](const std::filesystem::path& png) {
+                       const std::filesystem::path other = png.parent_path() / "other.png";
+                       Rewrite(other, kBlue);
+                       std::filesystem::last_write_time(other, std::filesystem::last_write_time(png));
+                       std::filesystem::rename(other, png);
+                   },
+                   true},
+        FileChange{"SubImagesDescribedBesideIt",
+                   [](const std::filesystem::path& png) { WriteBeside(png, " subimages.txt", "one:0:0:2:2\n"); },
+                   true},
+        FileChange{"AnAtlasDescriptionMadeBesideIt",
+                   [](const std::filesystem::path& png) {
+                       WriteBeside(png, ".atlas",
+                                   "\na.png\nsize: 4,4\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+                                   "one\n  rotate: false\n  xy: 0, 0\n  size: 2, 2\n  orig: 2, 2\n"
+                                   "  offset: 0, 0\n  index: -1\n");
+                   },
+                   true}),
+    [](const ::testing::TestParamInfo<FileChange>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageCache, AFileGoneFromDiskDoesNotLoadAndItsImageStaysWithItsHolder)
+{
+    const std::string path = "raw:" + WriteMediaPng("a.png", 4, 4, kRed);
+    const std::uint32_t image = cache.Acquire(path);
+    std::filesystem::remove(Media() / "a.png");
+    EXPECT_EQ(cache.Find(path), 0u);
+    EXPECT_EQ(cache.Acquire(path), 0u);
+    EXPECT_FALSE(errors.empty());  // the engine said why
+    EXPECT_EQ(cache.GetHolders(image), 1);
+    cache.Release(image);
+    EXPECT_EQ(E::GetImageExists(image), 0);
+    EXPECT_EQ(cache.GetCount(), 0u);
+}
+
+TEST_F(ImageCache, AfterAnEngineResetEachIdIsWhatItNowShows)
+{
+    const std::string a = "raw:" + WriteMediaPng("a.png", 4, 4, kRed);
+    const std::string b = "raw:" + WriteMediaPng("b.png", 8, 8, kGreen);
+    const std::string atlas = "raw:" + WriteMediaAtlas("sheet", 4, {{"one", kRed}, {"two", kGreen}});
+    const std::uint32_t oldA = cache.Acquire(a);
+    const std::uint32_t oldSheet = cache.Acquire(atlas);
+    const std::uint32_t oldOne = cache.AcquireSubImage(oldSheet, "one");
+
+    // The canvas tells the cache (ForgetAll); left unsaid, the reset is
+    // still seen: every image the cache held is gone.
+    E::ResetEngine();
+    E::SetErrorReportMode(2);
+    EXPECT_EQ(cache.GetCount(), 0u);
+    EXPECT_FALSE(cache.Holds(oldA));
+    EXPECT_EQ(cache.Find(a), 0u);
+
+    // The engine hands out the same IDs again, for other files: a.png's
+    // old ID now names b.png, whose image a.png must not get.
+    const std::uint32_t newB = cache.Acquire(b);
+    ASSERT_EQ(newB, oldA);
+    const std::uint32_t newA = cache.Acquire(a);
+    EXPECT_NE(newA, newB);
+    EXPECT_EQ(E::GetImageWidth(newA), 4);
+    // The old atlas's ID now names a.png: the sub-image once cut from the
+    // atlas under that ID is not handed out for it.
+    ASSERT_EQ(newA, oldSheet);
+    EXPECT_EQ(cache.FindSubImage(newA, "one"), 0u);
+    EXPECT_NE(cache.AcquireSubImage(newA, "one"), oldOne);
+    errors.clear();  // a.png has no sub-images
+    const std::uint32_t newSheet = cache.Acquire(atlas);
+    const std::uint32_t newTwo = cache.AcquireSubImage(newSheet, "two");
+    ASSERT_NE(newTwo, 0u);
+    EXPECT_EQ(E::GetImageWidth(newTwo), 4);
+    const std::uint32_t newOne = cache.AcquireSubImage(newSheet, "one");
+    EXPECT_NE(newOne, newTwo);
+    for (std::uint32_t image : {newB, newA, newSheet, newTwo, newOne})
+        EXPECT_EQ(cache.GetHolders(image), image == newSheet ? 3 : 1) << image;
+    for (std::uint32_t image : {newB, newA, newTwo, newOne, newSheet})
+        cache.Release(image);
+    EXPECT_EQ(cache.GetCount(), 0u);
+    EXPECT_TRUE(errors.empty());
+
+    // Told, the cache forgets everything at once.
+    const std::uint32_t held = cache.Acquire(a);
+    E::ResetEngine();
+    E::SetErrorReportMode(2);
+    cache.ForgetAll();
+    EXPECT_EQ(cache.GetCount(), 0u);
+    EXPECT_EQ(cache.GetHolders(held), 0);
+    EXPECT_NE(cache.Acquire(b), 0u);
 }
 
 } // namespace

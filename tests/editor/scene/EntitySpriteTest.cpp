@@ -1,6 +1,7 @@
 // The sprite entity: its image at its layout on screen, atlas sub-images,
 // frame animations (bad frames reported and left out, earlier frames
-// deleted), clones with images of their own, and the kept-only values.
+// let go of), clones that share the images they show, and the kept-only
+// values.
 
 #include <gtest/gtest.h>
 

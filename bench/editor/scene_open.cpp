@@ -1,13 +1,16 @@
 // Opening a large project from its records to scenes: 10,000 entities of
 // the five kinds over 12 scenes, each with manual layouts for 30
 // resolutions, turned into entities with their engine objects, then a
-// layout record per entity and resolution. A second benchmark loads and
-// deletes the same images alone: the share of the open that is image
-// decoding. A third clears the opened project again.
+// layout record per entity and resolution; its "images" counter is the
+// number of engine images the opened project holds. A second benchmark
+// loads and deletes images alone: every image each entity shows, loaded
+// once per entity (/0), or each file once (/1), which bounds the share of
+// the open that is image decoding. A third clears the opened project.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +147,8 @@ void BM_RecordsToScenes(benchmark::State& state)
 {
     cSceneManager& manager = Scene();
     Project();
+    const std::uint32_t imagesBefore = E::imageRegistry.GetCount();
+    std::uint32_t images = 0;
     for (auto _ : state) {
         manager.CreateEntitiesFromProject();
         manager.InitBaseResolution();
@@ -154,15 +159,18 @@ void BM_RecordsToScenes(benchmark::State& state)
             state.SkipWithError("scenes lost");
             break;
         }
+        images = E::imageRegistry.GetCount() - imagesBefore;
         manager.ClearAll();
         state.ResumeTiming();
     }
     state.counters["entities"] = kEntities;
     state.counters["resolutions"] = kResolutions;
+    state.counters["images"] = images;
 }
 
-// The images the open loads, loaded and deleted alone: each sprite's own
-// image and animation frames, each button's and each emitter's picture.
+// The images the open shows, loaded and deleted alone: each sprite's
+// image and animation frames, each button's and each emitter's picture,
+// once per entity or each file once.
 void BM_ImageDecodingOfTheOpen(benchmark::State& state)
 {
     Scene();
@@ -180,6 +188,10 @@ void BM_ImageDecodingOfTheOpen(benchmark::State& state)
         } else if (record.type == "particles") {
             paths.push_back(EditorPicturePath(kParticlePicture));
         }
+    }
+    if (state.range(0) == 1) {
+        std::sort(paths.begin(), paths.end());
+        paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     }
     std::vector<std::uint32_t> images(paths.size());
     for (auto _ : state) {
@@ -208,7 +220,7 @@ void BM_ClearLargeProject(benchmark::State& state)
 }
 
 BENCHMARK(BM_RecordsToScenes)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ImageDecodingOfTheOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ImageDecodingOfTheOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ClearLargeProject)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "editor/EditorMath.h"
 #include "editor/EditorState.h"
 #include "editor/scene/EditorPictures.h"
-#include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "engine/core/EngineCommands.h"
 
 using E = EngineCommands;
@@ -119,10 +119,10 @@ void cEntityParticles::SetImage(const std::string& name)
 {
     particleImage = name;
     const std::string path = name == kDefaultImage ? EditorPicturePath(kParticlePicture) : name;
-    const std::uint32_t image = LoadEngineImage(path);
-    E::SetParticlesImage(GetEngineId(), image);
-    DeleteEngineImage(imageId);
-    imageId = image;
+    cHeldImage image(GetEntityImageCache().Acquire(path));
+    E::SetParticlesImage(GetEngineId(), image.Get());
+    GetEntityImageCache().Release(imageId);
+    imageId = image.Take();
 }
 
 void cEntityParticles::AddColourKey(float time, int red, int green, int blue, int alpha)
@@ -204,7 +204,8 @@ void cEntityParticles::DeleteEngineObjects()
     if (GetEngineId() != 0)
         E::DeleteParticles(GetEngineId());
     SetEngineId(0);
-    DeleteEngineImage(imageId);
+    GetEntityImageCache().Release(imageId);
+    imageId = 0;
 }
 
 void cEntityParticles::ApplyResolutionLayout(float resolutionWidth, float resolutionHeight)

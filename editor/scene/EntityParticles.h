@@ -43,8 +43,9 @@ public:
     void SetStartZoneFirst(float x1, float y1);
     void SetStartZoneSecond(float x2, float y2);
     void SetTransparency(int mode);
-    /// Loads the particle picture ("Default": the editor's own) and gives it
-    /// to the emitter; the picture it had before is deleted.
+    /// Gives the emitter the particle picture ("Default": the editor's own),
+    /// shared through the entity image cache with every entity showing the
+    /// same file; the entity lets go of the picture it had before.
     void SetImage(const std::string& name);
     void AddColourKey(float time, int red, int green, int blue, int alpha);
     void AddScaleKey(float time, float scale);

@@ -8,7 +8,7 @@
 #include "editor/EditorMath.h"
 #include "editor/EditorState.h"
 #include "editor/project/ProjectFile.h"
-#include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EngineText.h"
 #include "editor/scene/SceneProblems.h"
 #include "engine/core/EngineCommands.h"
@@ -24,15 +24,18 @@ cEntitySprite::~cEntitySprite()
 
 void cEntitySprite::AdoptImage(std::uint32_t imageId, bool owned)
 {
+    // The new hold first: the same image given again is not let go between.
+    const bool holds = GetEntityImageCache().HoldGiven(imageId, owned);
+    if (holdsBaseImage)
+        GetEntityImageCache().Release(baseImage);
     baseImage = imageId;
     ownsBaseImage = owned && imageId != 0;
+    holdsBaseImage = holds;
 }
 
 void cEntitySprite::ReplaceImage(std::uint32_t imageId, bool owned)
 {
     E::SetSpriteImage(GetEngineId(), imageId);
-    if (ownsBaseImage && baseImage != imageId)
-        DeleteEngineImage(baseImage);
     AdoptImage(imageId, owned);
 }
 
@@ -51,9 +54,11 @@ void cEntitySprite::SetCentreOfMass(float x, float y)
 
 void cEntitySprite::SetSubImage(std::uint32_t atlasImageId, const std::string& atlasName, const std::string& subName)
 {
-    if (atlasImage != 0 && atlasImage != atlasImageId)
-        DeleteEngineImage(atlasImage);
+    const bool holds = GetEntityImageCache().HoldGiven(atlasImageId, true);
+    if (holdsAtlas)
+        GetEntityImageCache().Release(atlasImage);
     atlasImage = atlasImageId;
+    holdsAtlas = holds;
     atlasImageName = atlasName;
     subImageName = subName;
 }
@@ -111,12 +116,15 @@ bool cEntitySprite::IsLoadableImageName(const std::string& reference)
 
 void cEntitySprite::DeleteFrameImages()
 {
-    for (std::uint32_t& image : frameImages)
-        DeleteEngineImage(image);
-    for (std::uint32_t& atlas : frameAtlases)
-        DeleteEngineImage(atlas);
+    // Sub-images before the atlases they were cut from.
+    std::vector<std::uint32_t> images = std::move(frameImages);
+    std::vector<std::uint32_t> atlases = std::move(frameAtlases);
     frameImages.clear();
     frameAtlases.clear();
+    for (std::uint32_t image : images)
+        GetEntityImageCache().Release(image);
+    for (std::uint32_t atlas : atlases)
+        GetEntityImageCache().Release(atlas);
 }
 
 void cEntitySprite::LoadAnimationFrames()
@@ -126,16 +134,24 @@ void cEntitySprite::LoadAnimationFrames()
     const std::uint32_t sprite = GetEngineId();
     E::ClearSpriteAnimationFrames(sprite);
 
-    // The frames of the rebuild before go; a sprite left showing one of them
-    // shows its own image again.
+    // The frames of the rebuild before are let go of once the new ones are
+    // held (frames the two share stay loaded); a sprite left showing one of
+    // them shows its own image again.
     const std::uint32_t shown = E::GetSpriteImageID(sprite);
     const bool showsFrame = std::find(frameImages.begin(), frameImages.end(), shown) != frameImages.end() ||
                             std::find(frameAtlases.begin(), frameAtlases.end(), shown) != frameAtlases.end();
-    DeleteFrameImages();
+    std::vector<cHeldImage> previous;
+    for (std::uint32_t image : frameImages)
+        previous.emplace_back(image);
+    for (std::uint32_t atlas : frameAtlases)
+        previous.emplace_back(atlas);
+    frameImages.clear();
+    frameAtlases.clear();
     if (showsFrame && baseImage != 0)
         E::SetSpriteImage(sprite, baseImage);
 
-    std::map<std::string, std::uint32_t> atlases;  // each atlas loads once per rebuild
+    cEntityImageCache& cache = GetEntityImageCache();
+    std::map<std::string, std::uint32_t> atlases;  // each atlas looked up once per rebuild
     for (const AnimationFrameInfo& frame : animations[static_cast<size_t>(currentAnimation)].frames) {
         const std::string reference = frame.image.utf8_string();
         std::uint32_t image = 0;
@@ -143,14 +159,14 @@ void cEntitySprite::LoadAnimationFrames()
             const std::string atlasPath = AnimationFrameInfo::AtlasPart(frame.image).utf8_string();
             auto found = atlases.find(atlasPath);
             if (found == atlases.end()) {
-                const std::uint32_t atlas = LoadEngineImage(atlasPath);
+                const std::uint32_t atlas = cache.Acquire(atlasPath);
                 if (atlas != 0)
                     frameAtlases.push_back(atlas);
                 found = atlases.emplace(atlasPath, atlas).first;
             }
-            image = LoadEngineSubImage(found->second, AnimationFrameInfo::SubImagePart(frame.image).utf8_string());
+            image = cache.AcquireSubImage(found->second, AnimationFrameInfo::SubImagePart(frame.image).utf8_string());
         } else if (IsLoadableImageName(reference)) {
-            image = LoadEngineImage(reference);
+            image = cache.Acquire(reference);
         } else {
             ReportSceneProblem(std::string(kInvalidFrameMessage) + " (" + reference + ")");
             continue;
@@ -248,11 +264,15 @@ void cEntitySprite::DeleteEngineObjects()
         E::DeleteSprite(GetEngineId());
     SetEngineId(0);
     DeleteFrameImages();
-    if (ownsBaseImage)
-        DeleteEngineImage(baseImage);
+    if (holdsBaseImage)
+        GetEntityImageCache().Release(baseImage);
     baseImage = 0;
     ownsBaseImage = false;
-    DeleteEngineImage(atlasImage);
+    holdsBaseImage = false;
+    if (holdsAtlas)
+        GetEntityImageCache().Release(atlasImage);
+    atlasImage = 0;
+    holdsAtlas = false;
 }
 
 void cEntitySprite::SetSize(float width, float height) { E::SetSpriteSize(GetEngineId(), width, height); }
@@ -291,15 +311,16 @@ void cEntitySprite::CopyPhysicsTo(cEntitySprite& clone) const
 
 void cEntitySprite::LoadOwnImageInto(cEntitySprite& clone) const
 {
+    cEntityImageCache& cache = GetEntityImageCache();
     if (!atlasImageName.empty() && (atlasImage != 0 || !subImageName.empty())) {
-        // The clone cuts its sub-image from an atlas of its own and keeps
-        // the sub-image's name, so it saves and reloads like its source.
+        // The clone shows the sub-image of the same atlas and keeps the
+        // sub-image's name, so it saves and reloads like its source.
         const std::string& name = subImageName.empty() ? GetImageName() : subImageName;
-        const std::uint32_t atlas = LoadEngineImage(atlasImageName);
-        const std::uint32_t image = LoadEngineSubImage(atlas, name);
-        clone.SetSubImage(atlas, atlasImageName, name);
-        if (image != 0 || !ownsBaseImage) {
-            clone.ReplaceImage(image != 0 ? image : baseImage, image != 0);
+        const cHeldImage atlas(cache.Acquire(atlasImageName));
+        const cHeldImage image(cache.AcquireSubImage(atlas.Get(), name));
+        clone.SetSubImage(atlas.Get(), atlasImageName, name);
+        if (image.Get() != 0 || !ownsBaseImage) {
+            clone.ReplaceImage(image.Get() != 0 ? image.Get() : baseImage, image.Get() != 0);
             return;
         }
         clone.ReplaceImage(0, false);
@@ -313,8 +334,8 @@ void cEntitySprite::LoadOwnImageInto(cEntitySprite& clone) const
     std::string path = GetImageName();
     if (path.find("raw:") == std::string::npos)
         path = GetProjectFile().MakeMediaPath(path);
-    const std::uint32_t image = LoadEngineImage(path);
-    clone.ReplaceImage(image, image != 0);
+    const cHeldImage image(cache.Acquire(path));
+    clone.ReplaceImage(image.Get(), image.Get() != 0);
 }
 
 cEntity* cEntitySprite::Clone(int sceneIndex, float x, float y)

@@ -5,9 +5,13 @@
 // (the editor does not simulate them). Its animations are the media
 // library's animation set, so the animation editor edits them in place.
 //
-// Every image the sprite shows was loaded for this entity alone and is
-// deleted with it, or as soon as another image replaces it; an image the
-// scene manager lends (the missing-image stand-in) is never deleted here.
+// The images the sprite shows (its image or sub-image, the atlas, the
+// animation frames) are held through the entity image cache: sprites that
+// show the same file share one engine image, which goes with the last of
+// them. The entity lets go of an image when another replaces it and of all
+// of them when it goes. An image loaded elsewhere and given to the sprite
+// as its own is taken over by the cache; one only lent (and unknown to the
+// cache) is never deleted here.
 
 #include <cstdint>
 #include <string>
@@ -24,13 +28,18 @@ public:
     cEntitySprite();
     ~cEntitySprite() override;
 
-    /// The image the engine sprite was created with: owned (deleted with
-    /// the entity) or lent by someone who outlives it.
+    /// The image the engine sprite was created with: the sprite's own
+    /// media (owned) or a stand-in lent to it. The entity becomes one more
+    /// holder of an image the cache holds; an owned image the cache does
+    /// not know is taken over by it; a lent one it does not know is only
+    /// shown.
     void AdoptImage(std::uint32_t imageId, bool owned);
-    /// Shows another image; the image owned before is deleted.
+    /// Shows another image, held as AdoptImage holds it; the entity lets go
+    /// of the image it held before.
     void ReplaceImage(std::uint32_t imageId, bool owned);
     /// The image the sprite shows when it does not play: its own or lent.
     std::uint32_t GetBaseImage() const { return baseImage; }
+    /// Whether the image is the sprite's own media, not a stand-in.
     bool OwnsBaseImage() const { return ownsBaseImage; }
 
     void SetFlip(bool horizontal, bool vertical);
@@ -63,8 +72,8 @@ public:
     float GetPhysicsRestitution() const { return restitution; }
 
     /// The atlas the sprite's image was cut from (its engine image, which
-    /// this entity now owns, and its path) and the sub-image's name. An
-    /// atlas owned before and not the same is deleted.
+    /// this entity now holds as its own, and its path) and the sub-image's
+    /// name. The entity lets go of the atlas it held before.
     void SetSubImage(std::uint32_t atlasImageId, const std::string& atlasImageName, const std::string& subImageName);
     std::uint32_t GetAtlasImageId() const { return atlasImage; }
     const std::string& GetAtlasImageName() const { return atlasImageName; }
@@ -85,8 +94,8 @@ public:
     bool IsAnimationPlaying() const { return animationPlaying; }
     /// Rebuilds the engine sprite's frames from the current animation. A
     /// frame that names no image the engine reads, or that does not load, is
-    /// reported and left out; the frame images of the rebuild before are
-    /// deleted.
+    /// reported and left out; the entity lets go of the frame images of the
+    /// rebuild before.
     void LoadAnimationFrames();
     void PlayAnimation();
     void StopAnimation();
@@ -100,8 +109,8 @@ public:
     /// atlas, every frame's image or atlas), as paths without "raw:".
     std::vector<std::string> GetMediaPaths() const;
     /// Points every use of the media file or folder `from` at `to` (both
-    /// normalised full paths) and loads the renamed files; images replaced
-    /// are deleted. True when anything changed.
+    /// normalised full paths) and loads the renamed files; the entity lets
+    /// go of the images replaced. True when anything changed.
     bool RenameMedia(const std::string& from, const std::string& to);
 
     int GetRed() const override;
@@ -140,7 +149,8 @@ public:
 private:
     void DeleteFrameImages();
     void CopyPhysicsTo(cEntitySprite& clone) const;
-    /// Gives the clone an image of its own like this sprite's.
+    /// Gives the clone the image this sprite shows, shared through the
+    /// cache.
     void LoadOwnImageInto(cEntitySprite& clone) const;
 
     int physicsType = 0;
@@ -166,4 +176,6 @@ private:
     float restitution = 0;
     std::uint32_t baseImage = 0;
     bool ownsBaseImage = false;
+    bool holdsBaseImage = false;  // one of the cache's holders of it
+    bool holdsAtlas = false;
 };

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "editor/project/ProjectFile.h"
-#include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EngineText.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/MediaPaths.h"
@@ -63,10 +63,10 @@ bool cEntitySprite::RenameMedia(const std::string& from, const std::string& to)
         if (auto moved = MediaPaths::Moved(MediaPaths::Normalise(atlasImageName), from, to)) {
             const std::string atlasPath = "raw:" + *moved;
             const std::string name = subImageName.empty() ? GetImageName() : subImageName;
-            const std::uint32_t atlas = LoadEngineImage(atlasPath);
-            const std::uint32_t image = LoadEngineSubImage(atlas, name);
-            ReplaceImage(image, image != 0);
-            SetSubImage(atlas, atlasPath, name);
+            const cHeldImage atlas(GetEntityImageCache().Acquire(atlasPath));
+            const cHeldImage image(GetEntityImageCache().AcquireSubImage(atlas.Get(), name));
+            ReplaceImage(image.Get(), image.Get() != 0);
+            SetSubImage(atlas.Get(), atlasPath, name);
             imageChanged = true;
         }
     } else {
@@ -75,8 +75,8 @@ bool cEntitySprite::RenameMedia(const std::string& from, const std::string& to)
             moved = MediaPaths::Moved(MediaPaths::Normalise(TakeEngineText(E::GetImageFilename(baseImage))), from, to);
         if (moved) {
             const std::string path = "raw:" + *moved;
-            const std::uint32_t image = LoadEngineImage(path);
-            ReplaceImage(image, image != 0);
+            const cHeldImage image(GetEntityImageCache().Acquire(path));
+            ReplaceImage(image.Get(), image.Get() != 0);
             SetImageName(path);
             imageChanged = true;
         }

@@ -5,6 +5,7 @@
 #include "editor/EditorState.h"
 #include "editor/scene/EditorPictures.h"
 #include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EngineText.h"
 #include "engine/core/EngineCommands.h"
 
@@ -23,14 +24,31 @@ cEntityVirtualButton::~cEntityVirtualButton()
     DeleteEngineObjects();
 }
 
+void cEntityVirtualButton::AdoptImage(std::uint32_t imageId)
+{
+    const bool holds = GetEntityImageCache().HoldGiven(imageId, true);
+    ReleaseUpImage();
+    upImage = imageId;
+    holdsUpImage = holds;
+}
+
+void cEntityVirtualButton::ReleaseUpImage()
+{
+    if (holdsUpImage)
+        GetEntityImageCache().Release(upImage);
+    upImage = 0;
+    holdsUpImage = false;
+}
+
 void cEntityVirtualButton::SetImageUp(const std::string& name)
 {
     imageUp = name;
     const std::string path = name == kDefaultImage ? EditorPicturePath(kButtonPicture) : name;
-    const std::uint32_t image = LoadEngineImage(path);
-    E::SetSpriteImage(GetEngineId(), image);
-    DeleteEngineImage(upImage);
-    upImage = image;
+    cHeldImage image(GetEntityImageCache().Acquire(path));
+    E::SetSpriteImage(GetEngineId(), image.Get());
+    ReleaseUpImage();
+    holdsUpImage = image.Get() != 0;
+    upImage = image.Take();
 }
 
 void cEntityVirtualButton::SetText(const std::string& text) { E::SetTextString(caption, text.c_str()); }
@@ -110,7 +128,7 @@ void cEntityVirtualButton::DeleteEngineObjects()
     if (caption != 0)
         E::DeleteText(caption);
     caption = 0;
-    DeleteEngineImage(upImage);
+    ReleaseUpImage();
 }
 
 void cEntityVirtualButton::SetSize(float width, float height)
@@ -128,15 +146,13 @@ void cEntityVirtualButton::SetOffset(float x, float y) { E::SetSpriteOffset(GetE
 
 cEntity* cEntityVirtualButton::Clone(int sceneIndex, float x, float y)
 {
-    std::uint32_t picture = LoadEngineImage(EditorPicturePath(kButtonPicture));
+    const cHeldImage picture(GetEntityImageCache().Acquire(EditorPicturePath(kButtonPicture)));
     std::uint32_t sprite = 0;
-    if (!ContainEngineStop([&] { sprite = E::CreateSprite(picture); }) || sprite == 0) {
-        DeleteEngineImage(picture);
+    if (!ContainEngineStop([&] { sprite = E::CreateSprite(picture.Get()); }) || sprite == 0)
         return nullptr;
-    }
     auto clone = std::make_unique<cEntityVirtualButton>();
     clone->SetEngineId(sprite);
-    clone->AdoptImage(picture);
+    clone->AdoptImage(picture.Get());
     E::SetSpritePosition(sprite, x, y);
     E::SetSpriteOffset(sprite, 0, 0);
     clone->SetName(NextName("virtual button %i", EditorState::virtualButtonCounter));

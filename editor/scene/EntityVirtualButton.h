@@ -17,11 +17,14 @@ public:
     cEntityVirtualButton();
     ~cEntityVirtualButton() override;
 
-    /// The picture the sprite was created with, owned by this entity.
-    void AdoptImage(std::uint32_t imageId) { upImage = imageId; }
+    /// The picture the sprite was created with, the entity's own: it
+    /// becomes one of the picture's holders in the entity image cache (which
+    /// takes over a picture it does not know).
+    void AdoptImage(std::uint32_t imageId);
     std::uint32_t GetUpImage() const { return upImage; }
-    /// Loads the picture ("Default": the editor's button) and shows it; the
-    /// picture shown before is deleted.
+    /// Shows the picture ("Default": the editor's button), shared through
+    /// the entity image cache with every entity showing the same file; the
+    /// entity lets go of the picture it showed before.
     void SetImageUp(const std::string& name);
     const std::string& GetImageUp() const { return imageUp; }
     void SetImageDown(const std::string& name) { imageDown = name; }
@@ -65,4 +68,7 @@ private:
     std::string imageDown = kDefaultImage;
     std::string imageUp = kDefaultImage;
     std::uint32_t upImage = 0;
+    bool holdsUpImage = false;
+
+    void ReleaseUpImage();
 };

@@ -16,6 +16,7 @@
 #include "editor/GLParent.h"
 #include "editor/SceneManagerSeam.h"
 #include "editor/SceneViewMath.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/project/ProjectSettings.h"
 #include "engine/core/EngineCommands.h"
 
@@ -137,6 +138,8 @@ void ZNTGLCanvas::StopEngine()
         E::ResetEngine();
     } catch (int) {
     }
+    // Every image is gone with the reset, whatever the clear let go of.
+    GetEntityImageCache().ForgetAll();
     try {
         E::ShutdownEngine();
     } catch (int) {

@@ -7,6 +7,7 @@
 #include "editor/ProgressBar.h"
 #include "editor/project/ProjectSettings.h"
 #include "editor/scene/EngineStop.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/EntityText.h"
@@ -36,7 +37,6 @@ cSceneManager::~cSceneManager()
         E::DeleteSprite(kBackground);
         E::DeleteImage(kBackground);
     }
-    DeleteEngineImage(missingImage);
 }
 
 cSceneManager& GetSceneManager()
@@ -239,6 +239,11 @@ void cSceneManager::ClearAll()
     clipboardFilled = false;
     ClearSelection();
     drag.emptyClick = false;
+    // The stand-in goes with the last entity that shows it: held past a
+    // clear, its ID would outlive an engine reset and could name another
+    // image after it.
+    GetEntityImageCache().Release(missingImage);
+    missingImage = 0;
 }
 
 void cSceneManager::ClearDragFlags()

@@ -88,7 +88,8 @@ public:
     /// scene, so no list keeps a pointer to it.
     void RemoveEntity(cEntity* entity, bool removeFromScenes);
     void Clear() { ClearAll(); }
-    /// Destroys every entity, every scene and what the clipboard holds.
+    /// Destroys every entity, every scene and what the clipboard holds, and
+    /// lets go of the missing-image stand-in.
     void ClearAll();
     /// Selects the entity under the mouse, or the given one when it is in
     /// the current scene: front-most depth, then the smallest, then the
@@ -154,7 +155,8 @@ public:
     cEntityVirtualButton* CreateVirtualButtonEntity(float x, float y, const std::string& text);
     cEntityParticles* CreateParticlesEntity(float x, float y, const std::string& text);
     static void SplitBySpaces(const std::string& text, std::vector<std::string>& items);
-    /// The stand-in shown for an image file that does not exist; loaded once.
+    /// The stand-in shown for an image file that does not exist; loaded once
+    /// and held by the manager (and by each sprite showing it).
     std::uint32_t GetMissingImage();
 
     // ---- resolutions and layouts ----
@@ -273,8 +275,9 @@ private:
     void ApplyRecordCommon(cEntity& entity, const ProjectEntityRecord& record);
     void ApplyRecordKind(cEntity& entity, const ProjectEntityRecord& record);
     void LoadRecordAnimations(cEntitySprite& sprite, const ProjectEntityRecord& record);
-    /// The engine sprite for a sprite entity showing that image (owned), or
-    /// the missing-image stand-in (lent) for 0; then into the current scene.
+    /// The engine sprite for a sprite entity showing that image (its own,
+    /// held by the entity besides the caller), or the missing-image
+    /// stand-in (lent) for 0; then into the current scene.
     cEntitySprite* FinishSpriteEntity(std::unique_ptr<cEntitySprite> entity, std::uint32_t image, float x, float y);
     /// "raw:" + the media folder + name, or nothing (reported) when the name
     /// would leave the media folder.

@@ -15,6 +15,7 @@
 #include "editor/scene/EditorPictures.h"
 #include "editor/scene/EngineStop.h"
 #include "editor/scene/EngineText.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntityParticles.h"
 #include "editor/scene/EntitySprite.h"
@@ -45,8 +46,12 @@ void cSceneManager::SplitBySpaces(const std::string& text, std::vector<std::stri
 
 std::uint32_t cSceneManager::GetMissingImage()
 {
-    if (missingImage == 0 || !E::GetImageExists(missingImage))
-        missingImage = LoadEngineImage(EditorPicturePath(kMissingPicture));
+    cEntityImageCache& cache = GetEntityImageCache();
+    if (missingImage == 0 || !cache.Holds(missingImage)) {
+        // One deleted elsewhere is let go of: nothing is deleted for it.
+        cache.Release(missingImage);
+        missingImage = cache.Acquire(EditorPicturePath(kMissingPicture));
+    }
     return missingImage;
 }
 
@@ -64,28 +69,29 @@ bool cSceneManager::OpenProjectFile(const std::string& path)
 cEntitySprite* cSceneManager::CreateSpriteEntity(float x, float y, const std::string& mediaName)
 {
     auto entity = std::make_unique<cEntitySprite>();
-    std::uint32_t image = 0;
+    cEntityImageCache& cache = GetEntityImageCache();
+    cHeldImage image;
     if (mediaName.rfind("subimage\n", 0) == 0) {
         // "subimage", the atlas's path and the sub-image's name, a line each.
         const size_t first = mediaName.find('\n');
         const size_t last = mediaName.rfind('\n');
         const std::string atlasPath = last > first ? mediaName.substr(first + 1, last - first - 1) : std::string();
         const std::string subImage = mediaName.substr(last + 1);
-        std::uint32_t atlasImage = 0;
+        cHeldImage atlasImage;
         if (E::GetFileExists(atlasPath.c_str())) {
-            atlasImage = LoadEngineImage(atlasPath);
-            image = LoadEngineSubImage(atlasImage, subImage);
+            atlasImage = cHeldImage(cache.Acquire(atlasPath));
+            image = cHeldImage(cache.AcquireSubImage(atlasImage.Get(), subImage));
         }
-        entity->SetSubImage(atlasImage, atlasPath, subImage);
+        entity->SetSubImage(atlasImage.Get(), atlasPath, subImage);
         entity->SetImageName(subImage);
     } else {
         const std::string path =
             mediaName.find("raw:") == std::string::npos ? GetProjectFile().MakeMediaPath(mediaName) : mediaName;
         if (E::GetFileExists(path.c_str()))
-            image = LoadEngineImage(path);
+            image = cHeldImage(cache.Acquire(path));
         entity->SetImageName(mediaName);
     }
-    return FinishSpriteEntity(std::move(entity), image, x, y);
+    return FinishSpriteEntity(std::move(entity), image.Get(), x, y);
 }
 
 cEntitySprite* cSceneManager::FinishSpriteEntity(std::unique_ptr<cEntitySprite> entity, std::uint32_t image, float x,
@@ -168,10 +174,10 @@ cEntityEditBox* cSceneManager::CreateEditBoxEntity(float x, float y, const std::
 cEntityVirtualButton* cSceneManager::CreateVirtualButtonEntity(float x, float y, const std::string& /*text*/)
 {
     auto entity = std::make_unique<cEntityVirtualButton>();
-    const std::uint32_t picture = LoadEngineImage(EditorPicturePath(kButtonPicture));
-    entity->AdoptImage(picture);
+    const cHeldImage picture(GetEntityImageCache().Acquire(EditorPicturePath(kButtonPicture)));
+    entity->AdoptImage(picture.Get());
     std::uint32_t sprite = 0;
-    ContainEngineStop([&] { sprite = E::CreateSprite(picture); });
+    ContainEngineStop([&] { sprite = E::CreateSprite(picture.Get()); });
     if (sprite == 0)
         return nullptr;
     entity->SetEngineId(sprite);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/MediaPaths.h"
 #include "editor/scene/SceneManager.h"
@@ -25,9 +26,13 @@ void cSceneManager::RemoveEntitiesUsingMedia(const std::string& path)
                     break;
                 }
         }
-    // Each sprite's own images go with it.
+    // Each sprite lets go of its images as it goes; an image no entity
+    // holds any more goes with the last. Entities outside the scenes (the
+    // clipboard's) keep theirs, but the files are gone: a file made later
+    // at such a path loads anew.
     for (cEntity* entity : users)
         RemoveEntity(entity, true);
+    GetEntityImageCache().ForgetPath(target);
 }
 
 void cSceneManager::RenameMediaImage(const std::string& oldPath, const std::string& newPath)
@@ -36,8 +41,14 @@ void cSceneManager::RenameMediaImage(const std::string& oldPath, const std::stri
     const std::string to = MediaPaths::Normalise(newPath);
     if (from.empty() || to.empty() || from == to)
         return;
+    // What the images of either path were loaded from is not on disk under
+    // that path any more: each sprite loads its renamed file (once for all
+    // of them) and lets go of the image of the old name.
+    cEntityImageCache& cache = GetEntityImageCache();
+    cache.ForgetPath(to);
     for (const auto& scene : scenes)
         for (const auto& entity : scene->entities)
             if (auto* sprite = dynamic_cast<cEntitySprite*>(entity.get()))
                 sprite->RenameMedia(from, to);
+    cache.ForgetPath(from);
 }

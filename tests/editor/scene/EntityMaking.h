@@ -1,12 +1,14 @@
 #pragma once
-// Entities made the way their creators make them: the engine object first,
-// then the entity that takes it over.
+// Entities made the way their creators make them: the image through the
+// entity image cache, the engine object, then the entity that takes both
+// over.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "editor/scene/EditorPictures.h"
+#include "editor/scene/EntityImageCache.h"
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntityParticles.h"
 #include "editor/scene/EntitySprite.h"
@@ -18,10 +20,10 @@ namespace zntest {
 
 inline std::unique_ptr<cEntitySprite> MakeSpriteEntity(const std::string& path, const std::string& imageName)
 {
-    const std::uint32_t image = EngineCommands::LoadImage(path.c_str());
+    const cHeldImage image(GetEntityImageCache().Acquire(path));
     auto entity = std::make_unique<cEntitySprite>();
-    entity->SetEngineId(EngineCommands::CreateSprite(image));
-    entity->AdoptImage(image, true);
+    entity->SetEngineId(EngineCommands::CreateSprite(image.Get()));
+    entity->AdoptImage(image.Get(), true);
     entity->SetImageName(imageName);
     return entity;
 }
@@ -42,10 +44,10 @@ inline std::unique_ptr<cEntityEditBox> MakeEditBoxEntity()
 
 inline std::unique_ptr<cEntityVirtualButton> MakeButtonEntity()
 {
-    const std::uint32_t image = EngineCommands::LoadImage(EditorPicturePath(kButtonPicture).c_str());
+    const cHeldImage image(GetEntityImageCache().Acquire(EditorPicturePath(kButtonPicture)));
     auto entity = std::make_unique<cEntityVirtualButton>();
-    entity->SetEngineId(EngineCommands::CreateSprite(image));
-    entity->AdoptImage(image);
+    entity->SetEngineId(EngineCommands::CreateSprite(image.Get()));
+    entity->AdoptImage(image.Get());
     EngineCommands::SetSpriteOffset(entity->GetEngineId(), 0, 0);
     return entity;
 }

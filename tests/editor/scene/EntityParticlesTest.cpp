@@ -97,6 +97,7 @@ TEST_F(ParticlesEntity, TheParticlesSwitchHidesWithoutTouchingVisible)
 TEST_F(ParticlesEntity, ACloneHasTheSameKeysAndForcesInOrderAndDefaultTransparency)
 {
     auto source = zntest::MakeParticlesEntity(10, 20);
+    source->SetImage("Default");
     source->SetTransparency(2);
     source->SetDepth(33);
     source->SetMax(-1);
@@ -130,7 +131,9 @@ TEST_F(ParticlesEntity, ACloneHasTheSameKeysAndForcesInOrderAndDefaultTransparen
     EXPECT_EQ(clone->GetScaleKeyScale(1), 0.5f);
     ASSERT_EQ(clone->GetForceCount(), 1u);
     EXPECT_EQ(clone->GetForceY(0), 4);
-    EXPECT_NE(clone->GetParticleImageId(), source->GetParticleImageId());
+    // One picture for both emitters.
+    EXPECT_NE(source->GetParticleImageId(), 0u);
+    EXPECT_EQ(clone->GetParticleImageId(), source->GetParticleImageId());
     // The engine emitter has as many keys and forces as the entity lists.
     int colourKeys = 0;
     for (const ParticleColorKey* key = Emitter(*clone).GetColorKeys(); key; key = key->next)

@@ -1,13 +1,16 @@
 // The sprite entity: its image at its layout on screen, atlas sub-images,
 // frame animations (bad frames reported and left out, earlier frames
-// deleted), clones with images of their own, and the kept-only values.
+// let go of), clones that share the images they show, and the kept-only
+// values.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/EditorState.h"
+#include "editor/scene/EntityImageCache.h"
 #include "tests/editor/scene/EntityMaking.h"
 #include "tests/editor/scene/SceneFixture.h"
 
@@ -163,7 +166,7 @@ TEST_F(SpriteEntity, AnAtlasCloneKeepsItsSubImageAndOwnsItsAtlas)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SpriteEntity, ACloneLoadsItsOwnImageAndCopiesTheSourcesValues)
+TEST_F(SpriteEntity, ACloneSharesItsImageAndCopiesTheSourcesValues)
 {
     WriteMediaPng("ship.png", 20, 10, kBlue);
     const std::uint32_t before = EditorState::spriteCounter;
@@ -206,8 +209,10 @@ TEST_F(SpriteEntity, ACloneLoadsItsOwnImageAndCopiesTheSourcesValues)
     EXPECT_EQ(clone->GetPhysicsMass(), 3.5f);
     EXPECT_EQ(clone->GetCentreOfMassX(), 2);
     EXPECT_FALSE(clone->GetPhysicsCanRotate());
-    // Its own image, loaded from the media folder under the plain name.
-    EXPECT_NE(clone->GetBaseImage(), source->GetBaseImage());
+    // The file of the plain name in the media folder, which the source
+    // shows already: the one image, held by both.
+    EXPECT_EQ(clone->GetBaseImage(), source->GetBaseImage());
+    EXPECT_EQ(GetEntityImageCache().GetHolders(source->GetBaseImage()), 2);
     EXPECT_EQ(clone->GetImageFileName(), GetProjectFile().MakeMediaPath("ship.png"));
 
     // A name that already holds "raw:" is loaded as it stands.
@@ -218,7 +223,7 @@ TEST_F(SpriteEntity, ACloneLoadsItsOwnImageAndCopiesTheSourcesValues)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(SpriteEntity, ACloneOfAnAnimatedSpritePlaysItsOwnFrames)
+TEST_F(SpriteEntity, ACloneOfAnAnimatedSpritePlaysTheSameFrames)
 {
     const std::string atlas = WriteMediaAtlas("walk", 8, {{"one", kRed}, {"two", kGreen}});
     auto source = zntest::MakeSpriteEntity("raw:" + WriteMediaPng("base.png", 8, 8, kBlue), "base.png");
@@ -230,9 +235,17 @@ TEST_F(SpriteEntity, ACloneOfAnAnimatedSpritePlaysItsOwnFrames)
     EXPECT_TRUE(clone->IsAnimationPlaying());
     EXPECT_EQ(E::GetSpritePlaying(clone->GetEngineId()), 1);
     EXPECT_EQ(E::GetSpriteFrameCount(clone->GetEngineId()), 2);
-    for (std::uint32_t image : clone->GetFrameImages())
-        for (std::uint32_t sourceImage : source->GetFrameImages())
-            EXPECT_NE(image, sourceImage);
+    EXPECT_EQ(clone->GetFrameImages(), source->GetFrameImages());
+
+    // The frames stay while the clone plays them.
+    const std::vector<std::uint32_t> frames = clone->GetFrameImages();
+    source.reset();
+    for (std::uint32_t image : frames)
+        EXPECT_EQ(E::GetImageExists(image), 1);
+    EXPECT_EQ(E::GetSpriteFrameCount(clone->GetEngineId()), 2);
+    cloned.reset();
+    for (std::uint32_t image : frames)
+        EXPECT_EQ(E::GetImageExists(image), 0);
     EXPECT_TRUE(errors.empty());
 }
 

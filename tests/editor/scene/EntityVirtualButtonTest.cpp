@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/scene/EngineText.h"
+#include "editor/scene/EntityImageCache.h"
 #include "tests/editor/scene/EntityMaking.h"
 #include "tests/editor/scene/SceneFixture.h"
 
@@ -37,18 +38,20 @@ TEST_F(ButtonEntity, UpPictureDefaultIsTheEditorsOwnAndOthersLoadAsNamed)
 {
     auto button = zntest::MakeButtonEntity();
     const std::uint32_t first = button->GetUpImage();
+    // The same picture again: still the one image, held once.
     button->SetImageUp("Default");
-    EXPECT_EQ(E::GetImageExists(first), 0);
+    EXPECT_EQ(button->GetUpImage(), first);
+    EXPECT_EQ(GetEntityImageCache().GetHolders(first), 1);
     const std::string shown = TakeEngineText(E::GetImageFilename(E::GetSpriteImageID(button->GetEngineId())));
     EXPECT_EQ(shown, EditorPicturePath(kButtonPicture));
     EXPECT_NE(shown.find("GUI/Button.png"), std::string::npos);
 
     // "default" is a name like any other: it does not load, and the
-    // engine's failure (contained) leaves the button without a picture.
-    const std::uint32_t second = button->GetUpImage();
+    // engine's failure (contained) leaves the button without a picture,
+    // and the picture no one shows any more goes.
     button->SetImageUp("default");
     EXPECT_EQ(button->GetImageUp(), "default");
-    EXPECT_EQ(E::GetImageExists(second), 0);
+    EXPECT_EQ(E::GetImageExists(first), 0);
     EXPECT_EQ(E::GetSpriteImageID(button->GetEngineId()), 0u);
     EXPECT_FALSE(errors.empty());
 }
@@ -62,7 +65,7 @@ TEST_F(ButtonEntity, AlwaysCountsAsVisibleButHidesBothObjects)
     EXPECT_EQ(E::GetTextVisible(button->GetCaptionText()), 0);
 }
 
-TEST_F(ButtonEntity, ACloneHasItsOwnSpriteCaptionAndPicture)
+TEST_F(ButtonEntity, ACloneHasItsOwnSpriteAndCaptionAndSharesThePicture)
 {
     auto source = zntest::MakeButtonEntity();
     source->SetSize(120, 60);
@@ -76,7 +79,8 @@ TEST_F(ButtonEntity, ACloneHasItsOwnSpriteCaptionAndPicture)
     EXPECT_EQ(clone->GetName(), "virtual button 0");
     EXPECT_NE(clone->GetEngineId(), source->GetEngineId());
     EXPECT_NE(clone->GetCaptionText(), source->GetCaptionText());
-    EXPECT_NE(clone->GetUpImage(), source->GetUpImage());
+    EXPECT_EQ(clone->GetUpImage(), source->GetUpImage());
+    EXPECT_EQ(GetEntityImageCache().GetHolders(source->GetUpImage()), 2);
     EXPECT_EQ(clone->GetX(), 15);
     EXPECT_EQ(clone->GetWidth(), 120);
     EXPECT_EQ(clone->GetText(), "Play");

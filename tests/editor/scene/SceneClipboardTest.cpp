@@ -26,7 +26,7 @@ protected:
         manager.AddScene();
         manager.AddScene();
         manager.SetCurrentScene(0);
-        manager.GetMissingImage();  // the manager's own, for as long as it lives
+        // Without the missing-image stand-in: a clear lets go of it too.
         empty = EngineObjectCounts::Now();
     }
 

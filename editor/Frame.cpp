@@ -16,6 +16,7 @@
 #include "editor/EditorState.h"
 #include "editor/GLParent.h"
 #include "editor/GuiPicture.h"
+#include "editor/SceneModelConnection.h"
 #include "editor/SettingsPanel.h"
 #include "editor/TextSplashScreen.h"
 #include "editor/media/MediaList.h"
@@ -30,6 +31,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
 {
     Create(parent, id, title, pos, size, style, "frame");
     SplashText("Creating interface...");
+    ConnectSceneModel();
 
     // "preferences.dat" names the installation folder; a text shorter than
     // two characters names none, and the stored "Path" value is used instead.

@@ -123,6 +123,10 @@ void cEntitySprite::LoadAnimationFrames()
     if (animations.empty() || currentAnimation < 0 || static_cast<size_t>(currentAnimation) >= animations.size())
         return;
     const std::uint32_t sprite = GetEngineId();
+    // Frames of another size move the engine sprite's pivot; the sprite
+    // stays where it stands.
+    const float x = GetX();
+    const float y = GetY();
     E::ClearSpriteAnimationFrames(sprite);
 
     // The frames of the rebuild before go; a sprite left showing one of them
@@ -159,6 +163,7 @@ void cEntitySprite::LoadAnimationFrames()
         frameImages.push_back(image);
         E::AddSpriteAnimationFrame(sprite, image);
     }
+    SetPosition(x, y);
 }
 
 void cEntitySprite::PlayAnimation()

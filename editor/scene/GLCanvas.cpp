@@ -109,7 +109,6 @@ void ZNTGLCanvas::StartEngine()
     m_zoom = 1.0f;
     sceneScrollX = 50;
     sceneScrollY = 50;
-    manager.SetMouseMovement(0, 0);
     E::SetViewZoom(1.0f);
     delete m_popup;
     m_popup = nullptr;
@@ -271,7 +270,6 @@ void ZNTGLCanvas::CentreScene()
 {
     sceneScrollX = 50;
     sceneScrollY = 50;
-    SceneManager().SetMouseMovement(0, 0);
     m_parentView->ApplyScrollToView();
 }
 
@@ -287,7 +285,6 @@ void ZNTGLCanvas::ResetView()
     sceneScrollX = 50;
     sceneScrollY = 50;
     cSceneManagerSeam& manager = SceneManager();
-    manager.SetMouseMovement(0, 0);
     m_dragPreviousX = 0;
     m_dragPreviousY = 0;
     m_draggingView = 0;

@@ -66,8 +66,12 @@ void cSceneManager::SetupEngineScene()
         E::SetSpriteColor(kBackground, 255, 255, 255, 255);
     });
 
-    if (!edgeHandles.empty())
+    // Handles made for an engine that has since been reset are gone with
+    // it: a new canvas's engine gets its own.
+    if (!edgeHandles.empty() && E::GetSpriteExists(edgeHandles.front()))
         return;
+    edgeHandles.clear();
+    cornerHandles.clear();
     const std::uint32_t edgeImage = LoadEngineImage(EditorPicturePath("scale-hv.png"));
     const std::uint32_t cornerImage = LoadEngineImage(EditorPicturePath("scale.png"));
     const std::uint32_t rotateImage = LoadEngineImage(EditorPicturePath("rotate.png"));

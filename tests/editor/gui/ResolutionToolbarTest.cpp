@@ -215,7 +215,7 @@ TEST_F(EditResolutionsRoad, ANewBaseOnOkRebasesAndShowsIt)
     EXPECT_TRUE(scene->IsBaseResolution());
     // The box was laid out from the old base into the new one (640 x 960
     // fits 768 x 1024 at 1024 / 960, with 42.67 at each side) and stays there.
-    cEntity* box = scene->CurrentEntities().front();
+    cEntity* box = CurrentEntities().front();
     EXPECT_NEAR(scene->GetWidth(box), 64 * 1024 / 960.0, 0.01);
     EXPECT_NEAR(scene->GetX(box), 100 * 1024 / 960.0 + (768 - 640 * 1024 / 960.0) / 2, 0.01);
     Draw();

@@ -120,13 +120,11 @@ TEST_F(SceneNotebookTest, CentreResetZoomAndResetViewBringTheViewBack)
     OpenScene(640, 960, 0, 0, 0);
     Scroll(wxHORIZONTAL, wxEVT_SCROLLWIN_THUMBTRACK, 90);
     Scroll(wxVERTICAL, wxEVT_SCROLLWIN_THUMBTRACK, 10);
-    scene->SetMouseMovement(3, 4);
     wxCommandEvent centre(wxEVT_MENU, 6065);
     frame()->GetEventHandler()->ProcessEvent(centre);
     EXPECT_EQ(sceneScrollX, 50);
     EXPECT_EQ(sceneScrollY, 50);
     EXPECT_FLOAT_EQ(E::GetViewOffsetX(), 0);
-    EXPECT_EQ(scene->GetMouseMovementX(), 0);
 
     wxCommandEvent zoom(wxEVT_MENU, 6064);
     frame()->GetEventHandler()->ProcessEvent(zoom);

@@ -104,8 +104,8 @@ void MyFrame::OnPreferences(wxCommandEvent&)
     uiHasKeyboard = false;
 }
 
-void MyFrame::OnAddFolder(wxCommandEvent&) {}
-void MyFrame::OnAddMedia(wxCommandEvent&) {}
+void MyFrame::OnAddFolder(wxCommandEvent&) { m_mediaList->OnAddFolder(); }
+void MyFrame::OnAddMedia(wxCommandEvent&) { m_mediaList->OnAddMedia(); }
 void MyFrame::OnRefreshMedia(wxCommandEvent&) { m_mediaList->RefreshMediaTree(); }
 void MyFrame::OnOpenInIde(wxCommandEvent&) {}
 

@@ -354,13 +354,15 @@ bool MyFrame::ConfirmReplace(const wxString& chosen, const wxString& completed)
 
 void MyFrame::OnSaveAs(wxCommandEvent&)
 {
+    if (!GetProjectFile().IsLoaded())
+        return;
     wxFileDialog dialog(this, _("Save Project As"), wxString(), wxString(), kProjectWildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
     dialog.CentreOnParent(wxBOTH);
     uiHasKeyboard = true;
     const bool chosen = dialog.ShowModal() == wxID_OK;
     uiHasKeyboard = false;
-    if (!chosen || !GetProjectFile().IsLoaded())
+    if (!chosen)
         return;
     const wxString path = WithExtension(ChosenPath(dialog), ".znte");
     if (!ConfirmReplace(ChosenPath(dialog), path))
@@ -395,6 +397,8 @@ void MyFrame::OnSaveAs(wxCommandEvent&)
 
 void MyFrame::OnExportData(wxCommandEvent&)
 {
+    if (!GetProjectFile().IsLoaded())
+        return;
     wxFileDialog dialog(this, _("Export Data File"), wxString(), wxString(), kDataWildcard,
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize, "filedlg");
     dialog.CentreOnParent(wxBOTH);
@@ -407,10 +411,9 @@ void MyFrame::OnExportData(wxCommandEvent&)
     if (!ConfirmReplace(ChosenPath(dialog), path))
         return;
     // The project as it stands in the editor, unsaved changes included.
-    std::string error = "No project is open.";
+    std::string error;
     bool written = false;
-    if (GetProjectFile().IsLoaded())
-        ContainEngineStop([&] { written = WriteEditorProject(GetSceneManager(), path.utf8_string(), error); });
+    ContainEngineStop([&] { written = WriteEditorProject(GetSceneManager(), path.utf8_string(), error); });
     if (!written) {
         wxMessageDialog failure(this, "The data could not be exported:\n\n" + wxString::FromUTF8(error), "Error",
                                 wxOK | wxICON_ERROR);

@@ -145,6 +145,8 @@ void MyFrame::OnCreateParticles(wxCommandEvent&)
 
 void MyFrame::OnResetDynamicResolution(wxCommandEvent&)
 {
+    if (!GetProjectFile().IsLoaded())
+        return;
     cSceneManager& manager = GetSceneManager();
     if (manager.IsBaseResolution()) {
         wxMessageDialog info(nullptr, "Dynamic resolution cannot be reset on the base scene.", "Info", wxOK);

@@ -4,13 +4,10 @@
 
 #include "editor/ProjectFileSaver.h"
 #include "editor/ResolutionEntry.h"
-#include "editor/SceneSelection.h"
 #include "editor/scene/SceneManager.h"
 
 void ConnectSceneModel()
 {
-    static cSceneSelection selection;
-    SetEntitySelection(&selection);
     SetProjectSaver(std::make_unique<cProjectFileSaver>());
     GetSceneManager().SetResolutionSource([] {
         std::vector<LayoutResolution> resolutions;

@@ -22,6 +22,7 @@ public:
     // "raw:" + an image file's path, a sprite-sheet frame's key, or "Default".
     wxString GetSelectedImage() const { return selectedImage; }
     bool HasChosenImage() const { return chosen; }
+    bool IsChoiceMade() const { return chosen; }
     cMediaList* GetMediaTree() const { return mediaTree; }
 
     void OnButton(wxCommandEvent& event);

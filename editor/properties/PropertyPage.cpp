@@ -4,15 +4,81 @@
 
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
+#include "editor/properties/DynamicResChange.h"
+#include "editor/properties/SceneSelection.h"
 #include "editor/properties/SelectedEntity.h"
+#include "editor/scene/EngineStop.h"
+#include "editor/scene/SceneManager.h"
+#include "editor/scene/SceneTreeView.h"
 
 cPropertyPage::cPropertyPage(MyFrame* parent, wxWindowID id, const wxPoint& position, const wxSize& size, long style,
                              const wxString& name)
-    : cPropertyManager(parent, id, position, size, style, name), frame(parent)
+    : cPropertyManager(parent, id, position, size, style, name),
+      frame(parent),
+      sceneSelection(std::make_unique<cSceneSelection>(::GetSceneManager()))
 {
+    AddSpritesPage();
+    AddTextPage();
+    AddEditBoxPage();
+    AddVirtualButtonPage();
+    AddParticlesPage();
+    SetEntitySelection(sceneSelection.get());
 }
 
-cPropertyPage::~cPropertyPage() = default;
+cPropertyPage::~cPropertyPage()
+{
+    if (GetEntitySelection() == sceneSelection.get())
+        SetEntitySelection(nullptr);
+}
+
+void cPropertyPage::RemoveAllPages()
+{
+    GetGrid()->ClearSelection(false);
+    Clear();
+    pages.clear();
+    fontProperty = nullptr;
+    animationProperty = nullptr;
+    onTapProperty = nullptr;
+    shownEntity = nullptr;
+    shownEntityChanged = false;
+}
+
+cSceneManager* cPropertyPage::GetSceneModel() const
+{
+    if (GetEntitySelection() != sceneSelection.get())
+        return nullptr;
+    return &sceneSelection->GetManager();
+}
+
+cEntity* cPropertyPage::GetSelectedSceneEntity() const
+{
+    if (GetEntitySelection() != sceneSelection.get())
+        return nullptr;
+    return sceneSelection->GetFirstEntity();
+}
+
+void cPropertyPage::OnDynamicResChanged(cEntity& entity, bool automatic)
+{
+    if (cSceneManager* model = GetSceneModel())
+        ApplyDynamicResChange(*model, entity, automatic);
+}
+
+bool cPropertyPage::IsBaseResolutionShown() const
+{
+    return sceneSelection->GetManager().IsBaseResolution();
+}
+
+void cPropertyPage::ShowDynamicResFor(wxPGProperty* property)
+{
+    ShowProperty(property, !IsBaseResolutionShown());
+}
+
+void cPropertyPage::EntityRenamed(cEntity& entity)
+{
+    if (cSceneManager* model = GetSceneModel())
+        if (cSceneTreeView* tree = model->GetSceneList())
+            tree->UpdateEntityName(&entity);
+}
 
 PropertyPageInfo* cPropertyPage::AddPropertyPage(const PropertyPageBuilder& builder, PropertyPageRefresh onRefresh,
                                                  PropertyPageChange onChange)
@@ -55,6 +121,7 @@ public:
     explicit RefreshBatch(cPropertyPage& inspector) : owner(inspector) { owner.inRefresh = true; }
     ~RefreshBatch()
     {
+        owner.ApplyPendingEnables();
         owner.inRefresh = false;
         if (owner.gridFrozen) {
             // Thawing paints the whole grid again.
@@ -96,6 +163,49 @@ void cPropertyPage::MarkRowsForPaint()
     rowsToPaint.clear();
 }
 
+void cPropertyPage::EnableProperty(wxPGProperty* property, bool enable)
+{
+    if (!property)
+        return;
+    if (inRefresh) {
+        for (auto& pending : pendingEnables)
+            if (pending.first == property) {
+                pending.second = enable;
+                return;
+            }
+        pendingEnables.emplace_back(property, enable);
+        return;
+    }
+    if (property->IsEnabled() != enable) {
+        BeforeEnableChange();
+        property->Enable(enable);
+    }
+}
+
+void cPropertyPage::ApplyPendingEnables()
+{
+    // Taken first: switching a property may run a refresh of its own.
+    const std::vector<std::pair<wxPGProperty*, bool>> pending = std::move(pendingEnables);
+    pendingEnables.clear();
+    for (const auto& [property, enable] : pending)
+        if (property->IsEnabled() != enable) {
+            BeforeEnableChange();
+            property->Enable(enable);
+        }
+}
+
+void cPropertyPage::ShowProperty(wxPGProperty* property, bool show)
+{
+    // Its own flag: a property in a collapsed category is not hidden.
+    if (!property)
+        return;
+    const bool hidden = property->HasFlag(wxPG_PROP_HIDDEN) != 0;
+    if (hidden != show)
+        return;
+    BeforeEnableChange();
+    property->Hide(!show, wxPG_RECURSE);
+}
+
 void cPropertyPage::EnableCurrentPage(bool enable)
 {
     PropertyPageInfo* page = FindPage(GetCurrentPageName());
@@ -105,15 +215,12 @@ void cPropertyPage::EnableCurrentPage(bool enable)
     const bool useReadOnly = page->readOnly.size() == page->enableList.size();
     for (size_t i = 0; i < page->enableList.size(); ++i) {
         wxPGProperty* property = page->enableList[i];
-        const bool on = (useReadOnly && page->readOnly[i]) ? false : enable;
-        if (property->IsEnabled() != on) {
-            BeforeEnableChange();
-            property->Enable(on);
-        }
+        EnableProperty(property, (useReadOnly && page->readOnly[i]) ? false : enable);
     }
     currentRefresh = page->onRefresh;
+    // An engine command the refresh reads that fails ends the refresh there.
     if (currentRefresh)
-        currentRefresh(page, enable);
+        ContainEngineStop([&] { currentRefresh(page, enable); });
 }
 
 int cPropertyPage::FindPropertyIndex(const wxString& name) const
@@ -184,14 +291,22 @@ void cPropertyPage::OnPropertyChanged(wxPropertyGridEvent& event)
     cEntitySelection* selection = GetEntitySelection();
     if (!selection || !selection->HasEntitiesToEdit())
         return;
+    refreshAfterChange = false;
     if (PropertyPageInfo* page = FindPage(GetCurrentPageName())) {
         currentChange = page->onChange;
+        // An engine command that fails ends the change there; the editor
+        // goes on.
         if (currentChange)
-            currentChange(page, event);
+            ContainEngineStop([&] { currentChange(page, event); });
     }
     changing = false;
     // Closes the property's editor control; no selection event follows.
     ClearSelection(false);
     keysToEngine = true;
     uiHasKeyboard = false;
+    if (refreshAfterChange) {
+        refreshAfterChange = false;
+        if (selection->GetFirstSelected())
+            EnableCurrentPage(true);
+    }
 }

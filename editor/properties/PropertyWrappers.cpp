@@ -1,5 +1,9 @@
 #include "editor/properties/PropertyWrappers.h"
 
+#include <cmath>
+
+#include <wx/propgrid/propgrid.h>
+
 #include "editor/EditorState.h"
 
 void TakeKeyboardOnEditorFocus(const wxEvent& event)
@@ -40,6 +44,25 @@ bool wxEnumPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
     return false;
 }
 
+bool wxEnumPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    const wxString type = value.GetType();
+    if (type == "long" && GetChoices().Index(static_cast<int>(value.GetLong())) == wxNOT_FOUND) {
+        validationInfo.SetFailureMessage(kNotAChoiceMessage);
+        return false;
+    }
+    return wxEnumProperty::ValidateValue(value, validationInfo);
+}
+
+bool wxBoolPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    if (value.GetType() != "bool") {
+        validationInfo.SetFailureMessage(kNotAChoiceMessage);
+        return false;
+    }
+    return wxBoolProperty::ValidateValue(value, validationInfo);
+}
+
 bool wxBoolPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
 {
     TakeKeyboardOnEditorFocus(event);
@@ -50,6 +73,15 @@ bool wxFloatPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
 {
     TakeKeyboardOnEditorFocus(event);
     return false;
+}
+
+bool wxFloatPropertyEx::ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const
+{
+    if (value.GetType() == "double" && !std::isfinite(value.GetDouble())) {
+        validationInfo.SetFailureMessage(kNotFiniteMessage);
+        return false;
+    }
+    return wxFloatProperty::ValidateValue(value, validationInfo);
 }
 
 bool wxIntPropertyEx::OnEvent(wxPropertyGrid*, wxWindow*, wxEvent& event)
@@ -73,6 +105,37 @@ bool wxColourPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEven
 {
     TakeKeyboardOnEditorFocus(event);
     return wxColourProperty::OnEvent(grid, primary, event);
+}
+
+bool IsColourText(const wxString& text, const wxPGChoices& names)
+{
+    const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    if (trimmed.empty())
+        return false;
+    if (names.Index(trimmed) != wxNOT_FOUND)
+        return true;
+    if (trimmed.StartsWith("(")) {
+        if (!trimmed.EndsWith(")"))
+            return false;
+        const wxArrayString parts = wxSplit(trimmed.Mid(1, trimmed.length() - 2), ',', '\0');
+        if (parts.size() != 3 && parts.size() != 4)
+            return false;
+        for (wxString part : parts) {
+            long channel = -1;
+            if (!part.Trim(true).Trim(false).ToLong(&channel) || channel < 0 || channel > 255)
+                return false;
+        }
+        return true;
+    }
+    wxColour colour;
+    return colour.Set(trimmed) && colour.IsOk();
+}
+
+bool wxColourPropertyEx::StringToValue(wxVariant& variant, const wxString& text, int argFlags) const
+{
+    if (!IsColourText(text, GetChoices()))
+        return false;
+    return wxColourProperty::StringToValue(variant, text, argFlags);
 }
 
 bool wxLongStringPropertyEx::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event)

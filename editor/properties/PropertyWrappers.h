@@ -34,23 +34,36 @@ public:
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
 };
 
+// What a value that is not one of a choice's or a flag's own is refused with.
+inline constexpr const char* kNotAChoiceMessage = "Please choose one of the listed values.";
+
 class wxEnumPropertyEx : public wxEnumProperty {
 public:
     wxEnumPropertyEx(const wxString& label, const wxString& name, const wxArrayString& labels,
                      const wxArrayInt& values, int value);
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // A committed value is one of the choices' values.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxBoolPropertyEx : public wxBoolProperty {
 public:
     using wxBoolProperty::wxBoolProperty;
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // A committed value is true or false.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxFloatPropertyEx : public wxFloatProperty {
 public:
+    // What a typed value that is no finite number is refused with.
+    static constexpr const char* kNotFiniteMessage = "Please enter a finite number.";
+
     using wxFloatProperty::wxFloatProperty;
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // The text of a floating-point number may also read "nan" or "inf";
+    // such a value reaches no entity and no engine object.
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& validationInfo) const override;
 };
 
 class wxIntPropertyEx : public wxIntProperty {
@@ -70,7 +83,14 @@ public:
     wxColourPropertyEx(const wxString& label, const wxString& name, const wxColour& colour);
     // The hand-over, then the colour property's own choice and dialog.
     bool OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEvent& event) override;
+    // Typed text that names no colour is refused (the toolkit would take it
+    // as black): a listed colour's name, a colour name or "#RRGGBB", or the
+    // shown form "(red,green,blue)" with each part 0 to 255.
+    bool StringToValue(wxVariant& variant, const wxString& text, int argFlags = 0) const override;
 };
+
+// Whether the text names a colour in one of the forms a colour property takes.
+bool IsColourText(const wxString& text, const wxPGChoices& names);
 
 class wxLongStringPropertyEx : public wxLongStringProperty {
 public:

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "editor/EditorMath.h"
 #include "editor/EditorState.h"
 #include "editor/scene/EditorPictures.h"
 #include "editor/scene/EngineStop.h"
@@ -34,8 +35,8 @@ void cEntityParticles::SetPosition(float newX, float newY)
 void cEntityParticles::SetDirection(float newX, float newY)
 {
     E::SetParticlesDirection(GetEngineId(), newX, newY);
-    directionX = static_cast<int>(newX);
-    directionY = static_cast<int>(newY);
+    directionX = TruncateToInt(newX);
+    directionY = TruncateToInt(newY);
 }
 
 void cEntityParticles::SetEmitAngle(float degrees)
@@ -71,8 +72,8 @@ void cEntityParticles::SetMax(int count)
 void cEntityParticles::SetRotationRange(float angle1, float angle2)
 {
     E::SetParticlesRotationRange(GetEngineId(), angle1, angle2);
-    rotation1 = static_cast<int>(angle1);
-    rotation2 = static_cast<int>(angle2);
+    rotation1 = TruncateToInt(angle1);
+    rotation2 = TruncateToInt(angle2);
 }
 
 void cEntityParticles::SetParticleSize(float size)
@@ -84,8 +85,8 @@ void cEntityParticles::SetParticleSize(float size)
 void cEntityParticles::SetVelocityRange(float minimum, float maximum)
 {
     E::SetParticlesVelocityRange(GetEngineId(), minimum, maximum);
-    velocity1 = static_cast<int>(minimum);
-    velocity2 = static_cast<int>(maximum);
+    velocity1 = TruncateToInt(minimum);
+    velocity2 = TruncateToInt(maximum);
 }
 
 void cEntityParticles::SendStartZone()
@@ -96,15 +97,15 @@ void cEntityParticles::SendStartZone()
 
 void cEntityParticles::SetStartZoneFirst(float x1, float y1)
 {
-    zoneX1 = static_cast<int>(x1);
-    zoneY1 = static_cast<int>(y1);
+    zoneX1 = TruncateToInt(x1);
+    zoneY1 = TruncateToInt(y1);
     SendStartZone();
 }
 
 void cEntityParticles::SetStartZoneSecond(float x2, float y2)
 {
-    zoneX2 = static_cast<int>(x2);
-    zoneY2 = static_cast<int>(y2);
+    zoneX2 = TruncateToInt(x2);
+    zoneY2 = TruncateToInt(y2);
     SendStartZone();
 }
 
@@ -174,18 +175,20 @@ void cEntityParticles::SetVisible(bool isVisible, bool isSceneShown)
 
 float cEntityParticles::GetWidth() const
 {
-    return std::max(static_cast<float>(zoneX2 - zoneX1), kSmallestSide);
+    return std::max(static_cast<float>(zoneX2) - static_cast<float>(zoneX1), kSmallestSide);
 }
 
 float cEntityParticles::GetHeight() const
 {
-    return std::max(static_cast<float>(zoneY2 - zoneY1), kSmallestSide);
+    return std::max(static_cast<float>(zoneY2) - static_cast<float>(zoneY1), kSmallestSide);
 }
 
 bool cEntityParticles::HitTest(float pointX, float pointY)
 {
-    const float halfWidth = std::max(static_cast<float>(zoneX2 - zoneX1) / 2, kSmallestSide);
-    const float halfHeight = std::max(static_cast<float>(zoneY2 - zoneY1) / 2, kSmallestSide);
+    // As floats: zones at the ends of an int's range would overflow an int.
+    const float halfWidth = std::max((static_cast<float>(zoneX2) - static_cast<float>(zoneX1)) / 2, kSmallestSide);
+    const float halfHeight =
+        std::max((static_cast<float>(zoneY2) - static_cast<float>(zoneY1)) / 2, kSmallestSide);
     return std::fabs(pointX - x) <= halfWidth && std::fabs(pointY - y) <= halfHeight;
 }
 

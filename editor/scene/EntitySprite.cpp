@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "editor/EditorMath.h"
 #include "editor/EditorState.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/scene/EngineStop.h"
@@ -44,8 +45,8 @@ void cEntitySprite::SetFlip(bool horizontal, bool vertical)
 
 void cEntitySprite::SetCentreOfMass(float x, float y)
 {
-    centreOfMassX = static_cast<int>(x);
-    centreOfMassY = static_cast<int>(y);
+    centreOfMassX = TruncateToInt(x);
+    centreOfMassY = TruncateToInt(y);
 }
 
 void cEntitySprite::SetSubImage(std::uint32_t atlasImageId, const std::string& atlasName, const std::string& subName)

@@ -80,7 +80,7 @@ void ZNTGLCanvas::OnPaint(wxPaintEvent&)
 
 void ZNTGLCanvas::RenderFrame()
 {
-    if (m_firstPaintPending) {
+    if (m_firstPaintPending && s_startsEngine) {
         m_firstPaintPending = false;
         StartEngine();
     }

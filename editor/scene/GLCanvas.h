@@ -84,6 +84,10 @@ public:
     // While held, the timer's ticks do nothing: the scene stands still and
     // the status line, menus and inspector are left as they are.
     void HoldFrames(bool hold) { m_framesHeld = hold; }
+    // Whether canvases made from now on start the engine on their first
+    // paint (on by default). Off, the engine runs on a host of the caller's
+    // own (a headless one in tests) and the canvas draws nothing.
+    static void SetStartsEngine(bool starts) { s_startsEngine = starts; }
     // How many times a canvas started the engine in this process.
     static int EngineStarts();
 
@@ -118,6 +122,7 @@ private:
     wxGLContext* m_context = nullptr;
     wxTimer m_timer;
     bool m_framesHeld = false;
+    static inline bool s_startsEngine = true;
     wxMenu* m_popup = nullptr;
     MyFrame* m_frame = nullptr;
     bool m_mouseInside = false;

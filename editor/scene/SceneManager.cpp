@@ -10,6 +10,7 @@
 #include "editor/scene/EntityEditBox.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/EntityText.h"
+#include "editor/scene/GizmoHandles.h"
 #include "editor/scene/SceneTreeView.h"
 #include "engine/core/EngineCommands.h"
 
@@ -242,16 +243,20 @@ void cSceneManager::ClearAll()
 
 void cSceneManager::ClearDragFlags()
 {
+    // A text being sized gets its angle back while it is still selected.
+    EndSizeDrags();
     drag.move = false;
     drag.resize = false;
     drag.rotate = false;
+    drag.handleAtStart = GizmoHandle::kDisabled;
+    drag.rotationMeasured = false;
 }
 
 void cSceneManager::ClearSelection()
 {
+    ClearDragFlags();
     selection.clear();
     selectionShown = false;
-    ClearDragFlags();
 }
 
 bool cSceneManager::PickEntityAt(cEntity* given)
@@ -286,6 +291,13 @@ bool cSceneManager::PickEntityAt(cEntity* given)
     });
     cEntity* picked = front.front().second;
 
+    // A resize or rotate still running (a right-button pick during it)
+    // ends as on a release, before the selection moves on.
+    if ((drag.resize || drag.rotate) && GetSelectedEntity()) {
+        EndSizeDrags();
+        RecordTransformChange(*GetSelectedEntity());
+    }
+    ClearDragFlags();
     selection.assign(1, picked);
     kindName = picked->GetKindName();
     drag.grabPointX = mouseX;

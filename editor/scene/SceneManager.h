@@ -11,6 +11,7 @@
 // one road only (DestroyEntity), which also takes it out of the selection,
 // the clipboard and the undo history, so nothing keeps pointing at it.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +71,7 @@ public:
     /// scenes after it are renumbered. The current index is left alone.
     void DeleteScene(int index);
     void SetSceneList(cSceneTreeView* tree) { sceneTree = tree; }
+    cSceneTreeView* GetSceneList() const { return sceneTree; }
     void SetMediaList(cMediaList* list) { mediaList = list; }
     cMediaList* GetMediaList() const { return mediaList; }
     /// Entities of the current scene of a kind: 0 sprites, 1 texts, 2 edit boxes.
@@ -182,7 +184,8 @@ public:
     int GetMouseX() const { return mouseX; }
     int GetMouseY() const { return mouseY; }
 
-    /// What a pick keeps for the drags that follow.
+    /// What a pick keeps for the drags that follow, and the state the
+    /// frame's mouse editing and shortcuts carry from frame to frame.
     struct DragState {
         bool move = false;
         bool resize = false;
@@ -193,8 +196,66 @@ public:
         int snapOffsetX = 0, snapOffsetY = 0;
         EntityTransform remembered;
         int undoKeyState = 0;
+        int gridKeyState = 0;
+        int duplicateKeyState = 0;
+        /// The handle under the mouse (see GizmoHandle), 99 for none.
+        int hoveredHandle = 99;
+        /// The handle a running resize started on; 4 while none runs.
+        int handleAtStart = 4;
+        int grabbedCorner = 0;      // 0-3: top-left, top-right, bottom-left, bottom-right
+        int handleDirection = 0;    // a ScreenDirection: the grabbed handle's outward way
+        int cursorDirection = 0;    // 0-3, the canvas's cursor over a corner handle
+        /// Mouse distances beyond the grabbed handle(s) at a resize's first
+        /// frame; kUnmeasured until then.
+        int resizeReference[2] = {100000, 100000};
+        bool moveEnded = false;     // the next release or press does not deselect
+        bool dragEnded = false;     // a resize or rotate ran: the next release does not deselect
+        bool rightClick = false;    // moves do not snap until the canvas shows its menu
+        bool rotationMeasured = false;
+        float rotationReference = 0;
+        float lastSnappedAngle = 0;
+        int rotationSteps = 0;      // 30-degree steps of a Shift rotation
+        bool textSizeRunning = false;
+        float textAngleAtStart = 0;
+        bool particleSizeRunning = false;
+        int sizeDragMouseX = 0, sizeDragMouseY = 0;
     };
     const DragState& GetDragState() const { return drag; }
+
+    // ---- one editor frame: shortcuts, mouse editing, gizmo, grid, border ----
+    static constexpr int kUnmeasured = 100000;
+    /// One frame of editing and drawing; the engine frame only when step
+    /// is true. Always 0.
+    int DrawFrame(bool step);
+    void HandleMouseAndKeys();
+    void HandleClipboardKeys();
+    /// Which handle lies under the mouse: 0-3 an edge, 5 or 6 a corner, 4
+    /// none (or one the entity does not offer).
+    int HitTestHandles();
+    void DrawGrid();
+    void DrawEntityOutline(cEntity& entity);
+    /// Rounds a position down to the grid.
+    void SnapToGrid(float& x, float& y);
+    /// The mouse left the canvas: a running move ends as on a release.
+    void EndDrag();
+    void ComputeSelectionCorners();
+    void UpdateGizmo();
+    void SizeHandles();
+    void ResizeDrag();
+    void ResizeEdge(int edge, float delta, float ratio, bool keepRatio);
+    void RotateDrag();
+    int GetHoveredHandle() const { return drag.hoveredHandle; }
+    int GetCursorDirection() const { return drag.cursorDirection; }
+    bool GetRightClickFlag() const { return drag.rightClick; }
+    void SetRightClickFlag(bool value) { drag.rightClick = value; }
+    int GetLeftButton() const { return leftButton; }
+    /// The gizmo's corners, the rotate ring's and the scene border's of the
+    /// last frame (screen pixels): top-left, top-right, bottom-left,
+    /// bottom-right.
+    const std::array<Vec2f, 4>& GetSelectionCorners() const { return selectionCorners; }
+    const std::array<Vec2f, 4>& GetOuterCorners() const { return outerCorners; }
+    const std::array<Vec2f, 4>& GetBorderCorners() const { return borderCorners; }
+    std::uint32_t GetRotateHandle() const { return cornerHandles.size() > 4 ? cornerHandles[4] : 0; }
 
 private:
     /// The one road by which an entity goes: out of the scene tree, the
@@ -220,6 +281,26 @@ private:
     bool SafeMediaPath(const std::string& name, const std::string& entityName, std::string& path) const;
     std::vector<LayoutResolution> Resolutions() const;
     void ForEachEntity(const std::function<void(cEntity&)>& visit) const;
+    // One frame's parts.
+    void AutosaveTick();
+    void DuplicateKey();
+    void GridKey();
+    void UndoRedoKeys();
+    void DrawEntitiesPass();
+    void DrawSceneBorder();
+    void UpdateHover();
+    void HandleLeftPress();
+    void ShowHandles();
+    void HandleKeyboardEditing();
+    void HandleRelease();
+    void MoveDrag();
+    void TextSizeDrag(cEntity& entity);
+    void ParticleSizeDrag(cEntity& entity);
+    /// The mouse's distance beyond an edge handle along a way (positive
+    /// outward).
+    float DistanceBeyond(int edgeHandle, int direction) const;
+    /// Ends the text and particle size drags, giving a text its angle back.
+    void EndSizeDrags();
 
     cUndoHistory& history;
     std::vector<std::unique_ptr<SceneInfo>> scenes;
@@ -239,7 +320,11 @@ private:
     int mouseX = 0, mouseY = 0;
     int previousMouseX = 0, previousMouseY = 0;
     int movementX = 0, movementY = 0;
+    int leftButton = 0;
     DragState drag;
+    std::array<Vec2f, 4> selectionCorners{};
+    std::array<Vec2f, 4> outerCorners{};
+    std::array<Vec2f, 4> borderCorners{};
     std::vector<std::uint32_t> edgeHandles;
     std::vector<std::uint32_t> cornerHandles;
     std::vector<std::uint32_t> handleImages;

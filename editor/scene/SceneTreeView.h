@@ -13,4 +13,7 @@ public:
     virtual void AddEntityItem(cEntity* entity, cMediaList* mediaList) = 0;
     /// Nothing when the entity has no item.
     virtual void RemoveEntityItem(cEntity* entity) = 0;
+    /// The entity's item takes the entity's present name (after a rename in
+    /// the inspector); nothing when it has no item.
+    virtual void UpdateEntityName(cEntity* /*entity*/) {}
 };

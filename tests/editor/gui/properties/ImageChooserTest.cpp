@@ -30,16 +30,20 @@ protected:
         MainWindowTest::SetUp();
         const fs::path project = fs::path(zntest::TestRoot()) / "game";
         media = project / "media";
-        for (const char* file : {"ship.png", "notes.txt", "levels/sky.jpg"})
-            zntest::WriteFile(media / file, "picture bytes");
+        zntest::WriteFile(media / "notes.txt", "notes");
+        for (const char* file : {"ship.png", "levels/sky.jpg"})
+            zntest::WritePicture((media / file).string());
         GetProjectFile().SetProjectFilePath((project / "game.znte").string());
         cMediaList* main = frame()->GetMediaList();
         main->SetProjectFolder(project.string(), "untitled folder");
         main->RefreshMediaTree();
         // The icons the main tree made for its two images.
-        wxImage icon(48, 48);
-        shipIcon = main->AddThumbnail(Key("ship.png"), wxBitmap(icon));
-        skyIcon = main->AddThumbnail(Key("levels/sky.jpg"), wxBitmap(icon));
+        for (const MediaThumbnail& thumbnail : main->GetColourThumbnails()) {
+            if (thumbnail.path == Key("ship.png"))
+                shipIcon = thumbnail.iconIndex;
+            if (thumbnail.path == Key("levels/sky.jpg"))
+                skyIcon = thumbnail.iconIndex;
+        }
         chooser = new cImageChooserDialog("Select an image", main);
     }
 
@@ -118,7 +122,9 @@ TEST_F(ImageChooserTest, TheDialogHoldsTheMediaTreeAndThreeButtons)
     EXPECT_EQ(tree->GetItemImage(Item("levels/sky.jpg")), skyIcon);
     EXPECT_EQ(tree->GetItemImage(Item("notes.txt")), cMediaList::kFolderIcon);
     EXPECT_EQ(tree->GetItemImage(Item("levels")), cMediaList::kFolderIcon);
-    EXPECT_EQ(shipIcon, 2);
+    EXPECT_GE(shipIcon, 2) << "after the folder and file icons";
+    EXPECT_GE(skyIcon, 2);
+    EXPECT_NE(shipIcon, skyIcon);
 }
 
 TEST_F(ImageChooserTest, OkGivesTheImageLastSelected)

@@ -13,6 +13,8 @@ void InspectorTest::SetUp()
     // page off, so the canvas's frames are held.
     if (ZNTGLCanvas* canvas = frame()->GetCanvas())
         canvas->HoldFrames(true);
+    // The framework is driven with test pages in place of the entity pages.
+    inspector()->RemoveAllPages();
     selection.first = &sprite;
     selection.mediaTree = frame()->GetMediaList();
     SetEntitySelection(&selection);

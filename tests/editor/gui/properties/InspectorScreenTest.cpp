@@ -70,15 +70,14 @@ TEST_F(InspectorTest, ShotOfTheParticleKeysDialogAndTheImageChooser)
     keys->Destroy();
 
     const fs::path project = fs::path(zntest::TestRoot()) / "game";
-    for (const char* file : {"ship.png", "enemy.png", "fonts/readme.txt", "levels/sky.jpg"})
-        zntest::WriteFile(project / "media" / file, "bytes");
+    zntest::WriteFile(project / "media/fonts/readme.txt", "bytes");
+    zntest::WritePicture((project / "media/ship.png").string(), 0, 160, 0);
+    for (const char* file : {"enemy.png", "levels/sky.jpg"})
+        zntest::WritePicture((project / "media" / file).string());
     GetProjectFile().SetProjectFilePath((project / "game.znte").string());
     cMediaList* main = frame()->GetMediaList();
     main->SetProjectFolder(project.string(), "untitled folder");
     main->RefreshMediaTree();
-    wxImage icon(48, 48);
-    icon.SetRGB(wxRect(0, 0, 48, 48), 0, 160, 0);
-    main->AddThumbnail("raw:" + wxString((project / "media/ship.png").string()), wxBitmap(icon));
     auto* chooser = new cImageChooserDialog("Select an image", main);
     chooser->GetMediaTree()->ExpandAll();
     chooser->Show();

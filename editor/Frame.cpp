@@ -11,7 +11,6 @@
 
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
-#include "editor/DragAndDropFile.h"
 #include "editor/EditorConfig.h"
 #include "editor/EditorState.h"
 #include "editor/GLParent.h"
@@ -189,7 +188,6 @@ wxAuiNotebook* MyFrame::CreateNotebook()
     m_canvas->SetInspector(m_propertyPage);
     m_sceneNotebook->AddPage(host, "Scene 1", false, page);
     m_canvas->SetSize(wxSize(320, 240));
-    m_canvas->SetDropTarget(new cDragAndDropFile(m_canvas));
     m_sceneNotebook->SetPageText(0, "Scene 1");
     m_sceneNotebook->Thaw();
     return m_sceneNotebook;

@@ -11,7 +11,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include "editor/DragAndDropFile.h"
+#include "editor/media/MediaDropTarget.h"
 #include "editor/DraggedMediaPath.h"
 #include "editor/EditorState.h"
 #include "editor/project/ProjectSettings.h"
@@ -95,9 +95,9 @@ protected:
     void Drop(const wxString& payload, int x, int y)
     {
         DraggedMediaPath = payload;
-        auto* target = dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget());
+        auto* target = dynamic_cast<cMediaDropTarget*>(canvas->GetDropTarget());
         ASSERT_NE(target, nullptr);
-        EXPECT_TRUE(target->OnDropFiles(x, y, wxArrayString()));
+        EXPECT_EQ(target->OnData(x, y, wxDragCopy), wxDragCopy);
     }
 };
 

@@ -223,8 +223,11 @@ bool MyFrame::OpenProjectPath(const wxString& path)
     progress->Advance("Syncing");
     progress->Advance("Finished");
     EditorState::progressDialog = nullptr;
-    progress->Destroy();
+    delete progress;
     SetSceneProblemHandler(nullptr);
+    // A project just read holds nothing unsaved: closing it at once asks no
+    // question.
+    EditorState::projectChanged = false;
 
     wxString notes;
     if (!project.GetLoadWarning().empty())

@@ -270,7 +270,9 @@ void cEntitySprite::ApplyResolutionLayout(float resolutionWidth, float resolutio
         if (record.resolutionWidth != resolutionWidth || record.resolutionHeight != resolutionHeight)
             continue;
         E::SetSpritePosition(GetEngineId(), record.x, record.y);
-        E::SetSpriteSize(GetEngineId(), record.width, record.height);
+        // A size set anew drops the sprite's scale: one it has already stays.
+        if (record.width != GetWidth() || record.height != GetHeight())
+            E::SetSpriteSize(GetEngineId(), record.width, record.height);
     }
 }
 

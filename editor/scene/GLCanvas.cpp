@@ -91,6 +91,10 @@ void ZNTGLCanvas::RenderFrame()
     }
     if (!m_engineRunning)
         return;
+    // While a project is being opened its scenes are half made: the
+    // progress dialog's redraws must not run an editing frame over them.
+    if (EditorState::progressDialog)
+        return;
     SetCurrent(*m_context);
     SceneManager().DrawFrame(true);
 }

@@ -51,6 +51,23 @@ std::string ProjectWindowTest::OpenExample()
     return path;
 }
 
+std::string ProjectWindowTest::WriteProject(const std::string& folder, const std::string& data)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(TestRoot()) / folder;
+    fs::create_directories(root / "media");
+    const fs::path project = root / (fs::path(folder).filename().string() + ".znte");
+    std::ofstream(project, std::ios::binary).flush();
+    std::ofstream(root / "media" / "data.zntd", std::ios::binary) << data;
+    return project.string();
+}
+
+void ProjectWindowTest::RunFrames(int milliseconds)
+{
+    for (int elapsed = 0; elapsed < milliseconds; elapsed += 20)
+        Pump(20);
+}
+
 std::string ProjectWindowTest::DataFile() const
 {
     return GetProjectFile().GetDataFilePath();

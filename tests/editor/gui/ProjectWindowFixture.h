@@ -24,6 +24,11 @@ protected:
     void OpenThroughMenu(const std::string& path);
     // The example project copied and opened.
     std::string OpenExample();
+    // A project of the test's own in `folder` under the test's root: its
+    // ".znte" file and the data file with that text; returns the ".znte" path.
+    std::string WriteProject(const std::string& folder, const std::string& data);
+    // Lets the canvas's timer run frames for about that long.
+    void RunFrames(int milliseconds);
     // The open project's data file and its bytes.
     std::string DataFile() const;
     static std::string ReadFile(const std::string& path);

@@ -13,6 +13,7 @@
 #include "editor/EditorState.h"
 #include "editor/ResolutionEntry.h"
 #include "editor/project/ProjectSettings.h"
+#include "editor/media/MediaList.h"
 #include "editor/scene/ResolutionDialog.h"
 #include "editor/scene/SceneList.h"
 #include "engine/core/EngineCommands.h"
@@ -112,10 +113,12 @@ TEST_F(SceneViewTest, ChoosingAResolutionShowsItAndSwitchesTheBaseMode)
     EXPECT_EQ(scene->GetShownWidth(), 1920u);
     EXPECT_FALSE(scene->IsBaseResolution());
     EXPECT_FALSE(frame()->GetSceneList()->ShowsNormalIcons());
+    EXPECT_FALSE(frame()->GetMediaList()->ShowsColourIcons());
     EXPECT_TRUE(keysToEngine);
     ChooseResolution(640, 960);
     EXPECT_TRUE(scene->IsBaseResolution());
     EXPECT_TRUE(frame()->GetSceneList()->ShowsNormalIcons());
+    EXPECT_TRUE(frame()->GetMediaList()->ShowsColourIcons());
     EXPECT_EQ(E::GetVirtualWidth(), 640);
 }
 

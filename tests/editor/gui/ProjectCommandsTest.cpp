@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -20,6 +23,7 @@
 #include "editor/DraggedMediaPath.h"
 #include "editor/EditorConfig.h"
 #include "editor/EditorState.h"
+#include "editor/GLParent.h"
 #include "editor/HelpLauncher.h"
 #include "editor/ResolutionEntry.h"
 #include "editor/WelcomeDialog.h"
@@ -28,9 +32,11 @@
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
 #include "editor/scene/Entity.h"
+#include "editor/scene/EntityParticles.h"
 #include "editor/scene/GLCanvas.h"
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/SceneManager.h"
+#include "engine/core/EngineCommands.h"
 #include "tests/editor/gui/ProjectWindowFixture.h"
 #include "tests/support/PrivateEnvironment.h"
 
@@ -433,8 +439,10 @@ TEST_F(ProjectCommandsTest, CutCopyAndPasteThroughTheEditMenuOnlyAtTheBase)
     ASSERT_NE(sun, nullptr);
     ASSERT_TRUE(model().PickEntityAt(sun));
 
+    frame()->GetFileToolbar()->EnableTool(wxID_PASTE, false);
     Command(wxID_COPY);
     EXPECT_TRUE(model().IsClipboardFilled());
+    EXPECT_TRUE(frame()->GetFileToolbar()->GetToolEnabled(wxID_PASTE));
     Command(wxID_PASTE);
     EXPECT_EQ(EntityCount(0), 5u);
 
@@ -543,6 +551,105 @@ TEST_F(ProjectCommandsTest, AnImageDraggedOutOfTheMediaTreeBecomesASpriteWhereIt
     EXPECT_TRUE(EditorState::projectChanged);
     // The payload went with the drag.
     EXPECT_TRUE(DraggedMediaPath.empty());
+}
+
+TEST_F(ProjectCommandsTest, ViewCommandsToggleAndResetWithoutChangingTheProject)
+{
+    OpenExample();
+    wxMenuBar* bar = frame()->GetMenuBar();
+    EditorState::projectChanged = false;
+
+    const bool grid = ProjectSettings::gridVisible;
+    Command(kViewGrid);
+    EXPECT_EQ(ProjectSettings::gridVisible, !grid);
+    EXPECT_EQ(bar->FindItem(kViewGrid)->GetItemLabelText(), grid ? "View Grid" : "Hide Grid");
+    Command(kViewGrid);
+    EXPECT_EQ(ProjectSettings::gridVisible, grid);
+    const bool snap = ProjectSettings::gridSnap;
+    Command(kSnapToGrid);
+    EXPECT_EQ(ProjectSettings::gridSnap, !snap);
+    EXPECT_EQ(bar->IsChecked(kSnapToGrid), !snap);
+
+    // Particles off: the menu's check mark and the emitters follow.
+    const bool particles = EditorState::particlesEnabled;
+    Command(kEnableParticles);
+    EXPECT_EQ(EditorState::particlesEnabled, !particles);
+    EXPECT_EQ(bar->IsChecked(kEnableParticles), !particles);
+    RunFrames(120);
+    auto* spray = dynamic_cast<cEntityParticles*>(Named("spray"));
+    ASSERT_NE(spray, nullptr);
+    EXPECT_EQ(spray->IsEnabled(), !particles);
+    Command(kEnableParticles);
+    RunFrames(120);
+    EXPECT_EQ(spray->IsEnabled(), particles);
+
+    // Zoom and centring act on the canvas.
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = 120;
+    wheel.m_wheelDelta = 120;
+    wheel.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(wheel);
+    ASSERT_GT(std::abs(canvas->GetZoom() - 0.89f), 0.01f) << "the wheel did not zoom";
+    Command(kResetZoom);
+    EXPECT_NEAR(canvas->GetZoom(), 0.89f, 1e-4);
+    sceneScrollX = 10;
+    sceneScrollY = 80;
+    static_cast<GLParent*>(canvas->GetParent())->ApplyScrollToView();
+    const float offCentreX = EngineCommands::GetViewOffsetX();
+    Command(kCentreScene);
+    EXPECT_EQ(sceneScrollX, 50);
+    EXPECT_EQ(sceneScrollY, 50);
+    // 50 of 0..100 is the middle of the scroll range: no offset.
+    EXPECT_NE(EngineCommands::GetViewOffsetX(), offCentreX);
+    EXPECT_FLOAT_EQ(EngineCommands::GetViewOffsetX(), 0.0f);
+    EXPECT_FLOAT_EQ(EngineCommands::GetViewOffsetY(), 0.0f);
+    EXPECT_FALSE(EditorState::projectChanged);
+}
+
+TEST_F(ProjectCommandsTest, ResetDynamicResolutionIsRefusedAtTheBaseAndAskedElsewhere)
+{
+    OpenExample();
+    wxTEST_DIALOG(Command(kResetDynamicResolution),
+                  ExpectMessage("Dynamic resolution cannot be reset on the base scene.", "Info", wxID_OK));
+
+    // At another resolution a manual layout becomes automatic on Yes only.
+    model().SetBaseResolutionFlag(false);
+    cEntity* sun = Named("sun");
+    ASSERT_NE(sun, nullptr);
+    sun->SetLayout(ProjectSettings::width, ProjectSettings::height, 1, 2, 3, 4, false);
+    const wxString question = "This option will turn dynamic resolution on for all of your entities in the scene, "
+                              "resulting in automatic position and scaling. Are you sure you want to do this?";
+    wxTEST_DIALOG(Command(kResetDynamicResolution), ExpectMessage(question, "Confirm", wxID_NO));
+    EXPECT_FALSE(sun->GetAutoLayout(ProjectSettings::width, ProjectSettings::height));
+    wxTEST_DIALOG(Command(kResetDynamicResolution), ExpectMessage(question, "Confirm", wxID_YES));
+    EXPECT_TRUE(sun->GetAutoLayout(ProjectSettings::width, ProjectSettings::height));
+    model().SetBaseResolutionFlag(true);
+}
+
+TEST_F(ProjectCommandsTest, OpenStartsInTheLastProjectsFolderElseTheProjectsFolder)
+{
+    const std::string path = CopyExample();
+    const wxString folder = wxString::FromUTF8(fs::path(path).parent_path().string());
+    EditorState::projectsFolder = wxString::FromUTF8(zntest::TestRoot());
+    const struct {
+        wxString remembered;
+        wxString expected;
+    } cases[] = {
+        {wxString::FromUTF8(path), folder},
+        {"no-slash.znte", EditorState::projectsFolder},
+        {"/gone/away/x.znte", EditorState::projectsFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remembered.utf8_string());
+        ASSERT_TRUE(EditorConfig::Write("Project", c.remembered));
+        wxTEST_DIALOG(Command(wxID_OPEN), ExpectDialog<wxFileDialog>(
+                                              [&](wxFileDialog* d) {
+                                                  EXPECT_EQ(wxFileName::DirName(d->GetDirectory()).GetPath(),
+                                                            wxFileName::DirName(c.expected).GetPath());
+                                                  EXPECT_EQ(d->GetWildcard(), "Scenewright Project (*.znte)|*.znte");
+                                              },
+                                              wxID_CANCEL));
+    }
 }
 
 TEST_F(ProjectCommandsTest, HelpOpensTheGuideAndTheExamplesBesideTheEditor)

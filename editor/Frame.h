@@ -37,6 +37,9 @@ public:
     // The welcome loop: shows the welcome dialog until a project is open.
     // Returns false when the user chose to quit.
     bool ShowWelcome();
+    // The media and scene notebook, the scene and the inspector shown, as
+    // once a project is open.
+    void ShowProjectPanes();
 
     // The Open command's road after its dialog: the project whose ".znte"
     // file is at path read, its scenes and entities made under the progress

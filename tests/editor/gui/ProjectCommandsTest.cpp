@@ -189,6 +189,39 @@ TEST_F(ProjectCommandsTest, ACancelledOpenLeavesTheOpenProjectAsItWas)
     EXPECT_TRUE(frame()->IsProjectChosen());
 }
 
+TEST_F(ProjectCommandsTest, AProjectThatCannotBeReadIsRefusedAndOneWithFaultsOpensWithAWarning)
+{
+    // A data file that is a folder cannot be read: said so, nothing opens.
+    const std::string broken = WriteProject("Broken", "");
+    fs::remove(fs::path(broken).parent_path() / "media/data.zntd");
+    fs::create_directories(fs::path(broken).parent_path() / "media/data.zntd");
+    bool told = false;
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(wxString::FromUTF8(broken)),
+                  ExpectDialog<wxMessageDialog>([&](wxMessageDialog* d) {
+                      told = d->GetMessage().StartsWith("The project \"" + wxString::FromUTF8(broken) + "\" could not be opened");
+                      EXPECT_EQ(d->GetTitle(), "Error");
+                  }, wxID_OK));
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(frame()->IsProjectChosen());
+    EXPECT_EQ(frame()->GetTitle(), "Zintrake Scenewright");
+
+    // An entity in a scene no project has opens in scene 1, with a warning.
+    const std::string odd = WriteProject(
+        "Odd", "<project><settings><width>640</width><height>960</height></settings></project>"
+               "<entity><properties><type>text</type><name>far</name><scene>5000000</scene><text>x</text>"
+               "<text size>20</text size><alpha>255</alpha><visible>1</visible></properties></entity>");
+    bool warned = false;
+    wxTEST_DIALOG(Command(wxID_OPEN), wxExpectModal<wxFileDialog>(wxString::FromUTF8(odd)),
+                  ExpectDialog<wxMessageDialog>([&](wxMessageDialog* d) {
+                      warned = d->GetMessage().StartsWith("The project opened, but some of it could not be loaded");
+                      EXPECT_EQ(d->GetTitle(), "Warning");
+                  }, wxID_OK));
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(frame()->IsProjectChosen());
+    EXPECT_EQ(model().GetSceneCount(), 1u);
+    EXPECT_NE(Named("far"), nullptr);
+}
+
 TEST_F(ProjectCommandsTest, CustomResolutionsComeFromPairsAndGoWithTheirProject)
 {
     const struct {

@@ -37,6 +37,7 @@
 #include "editor/scene/EntitySprite.h"
 #include "editor/scene/SceneManager.h"
 #include "engine/core/EngineCommands.h"
+#include "engine/platform/MonotonicClock.h"
 #include "tests/editor/gui/ProjectWindowFixture.h"
 #include "tests/support/PrivateEnvironment.h"
 
@@ -261,6 +262,37 @@ TEST_F(ProjectCommandsTest, SavingTheExampleUnchangedKeepsItByteForByteAndSoDoes
     SaveThroughMenu();
     EXPECT_EQ(FirstDifference(ReadFile(DataFile()), original), "");
     EXPECT_FALSE(EditorState::projectChanged);
+}
+
+TEST_F(ProjectCommandsTest, AutosaveWritesChangesEveryFiveMinutesWhenTheUserWantsIt)
+{
+    // The engine's clock moves only when the test says so, from where the
+    // system's stands.
+    cManualClock clock(SystemMonotonicClock().Counter(), SystemMonotonicClock().Frequency());
+    cMonotonicClock::SetSource(&clock);
+    const std::int64_t second = clock.Frequency();
+    OpenExample();
+    const std::string original = ReadFile(DataFile());
+
+    const struct {
+        bool wanted;
+        bool saved;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        EditorPreferences::autoSave = c.wanted;
+        const std::string text = CreateText();
+        clock.Advance(290 * second);
+        RunFrames(120);
+        EXPECT_EQ(ReadFile(DataFile()).find(text), std::string::npos) << "saved before five minutes";
+        clock.Advance(11 * second);
+        RunFrames(120);
+        EXPECT_EQ(ReadFile(DataFile()).find(text) != std::string::npos, c.saved);
+        EXPECT_EQ(EditorState::projectChanged, !c.saved);
+    }
+    cMonotonicClock::SetSource(nullptr);
+    EditorPreferences::autoSave = true;
+    EXPECT_NE(ReadFile(DataFile()), original);
 }
 
 TEST_F(ProjectCommandsTest, ExportWritesTheEditorsCurrentStateToACompletedName)

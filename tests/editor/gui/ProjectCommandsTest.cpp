@@ -614,8 +614,11 @@ TEST_F(ProjectCommandsTest, AnImageDraggedOutOfTheMediaTreeBecomesASpriteWhereIt
     EXPECT_NEAR(sprite->GetY(), float(canvas->ScreenToSceneY(drop.y)), 1.0f);
     EXPECT_FLOAT_EQ(sprite->GetWidth(), 96.0f);
     EXPECT_TRUE(EditorState::projectChanged);
-    // The payload went with the drag.
+    // The payload went with the drag: files dropped later from another
+    // program make nothing.
     EXPECT_TRUE(DraggedMediaPath.empty());
+    EXPECT_EQ(target->OnData(drop.x, drop.y, wxDragCopy), wxDragCopy);
+    EXPECT_EQ(EntityCount(0), count + 1);
 }
 
 TEST_F(ProjectCommandsTest, ViewCommandsToggleAndResetWithoutChangingTheProject)

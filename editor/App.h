@@ -17,6 +17,11 @@ public:
     // toolkit's picture formats; the first steps of start-up.
     void PrepareToolkit();
     int OnRun() override;
+    // "--project <file.znte>": start with that project open instead of the
+    // welcome dialog.
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    void SetStartProject(const wxString& path) { m_startProject = path; }
     int FilterEvent(wxEvent& event) override;
     // Every event handler runs through here: an engine error raised in the
     // strictest error mode stops the handler and goes no further, so it never
@@ -43,6 +48,7 @@ private:
 
     wxWeakRef<MyFrame> m_frame;
     bool m_quitAtStart = false;
+    wxString m_startProject;
 };
 
 // The running application object, or null when the application is not the editor's.

@@ -16,6 +16,7 @@
 #include "editor/GLParent.h"
 #include "editor/SceneManagerSeam.h"
 #include "editor/SceneViewMath.h"
+#include "editor/media/MediaDropTarget.h"
 #include "editor/project/ProjectSettings.h"
 #include "engine/core/EngineCommands.h"
 
@@ -57,6 +58,10 @@ ZNTGLCanvas::ZNTGLCanvas(wxWindow* parent, MyFrame* frame, GLParent* parentView,
       m_frame(frame)
 {
     m_context = new wxGLContext(this);
+    // Drags out of the media tree and the scene tree, and files from other
+    // programs, all end in the canvas's drop handler, which reads the payload
+    // the dragging tree left.
+    SetDropTarget(new cMediaDropTarget([this](wxCoord x, wxCoord y) { OnDropFiles(x, y, wxArrayString()); }));
 }
 
 ZNTGLCanvas::~ZNTGLCanvas()
@@ -86,6 +91,10 @@ void ZNTGLCanvas::RenderFrame()
     }
     if (!m_engineRunning)
         return;
+    // While a project is being opened its scenes are half made: the
+    // progress dialog's redraws must not run an editing frame over them.
+    if (EditorState::progressDialog)
+        return;
     SetCurrent(*m_context);
     SceneManager().DrawFrame(true);
 }
@@ -109,7 +118,6 @@ void ZNTGLCanvas::StartEngine()
     m_zoom = 1.0f;
     sceneScrollX = 50;
     sceneScrollY = 50;
-    manager.SetMouseMovement(0, 0);
     E::SetViewZoom(1.0f);
     delete m_popup;
     m_popup = nullptr;
@@ -271,7 +279,6 @@ void ZNTGLCanvas::CentreScene()
 {
     sceneScrollX = 50;
     sceneScrollY = 50;
-    SceneManager().SetMouseMovement(0, 0);
     m_parentView->ApplyScrollToView();
 }
 
@@ -287,7 +294,6 @@ void ZNTGLCanvas::ResetView()
     sceneScrollX = 50;
     sceneScrollY = 50;
     cSceneManagerSeam& manager = SceneManager();
-    manager.SetMouseMovement(0, 0);
     m_dragPreviousX = 0;
     m_dragPreviousY = 0;
     m_draggingView = 0;

@@ -10,6 +10,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "editor/AnimationEditing.h"
 #include "editor/CommandIds.h"
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
@@ -129,6 +130,9 @@ int MyApp::OnRun()
 
 MyFrame* MyApp::CreateMainWindow()
 {
+    // The main window's Create Animation and Edit Animation run the media
+    // library's animation dialog.
+    SetAnimationEditor(&RunAnimationEditor);
     auto* frame = new MyFrame(nullptr, CommandIds::kMainWindow, "Zintrake Scenewright", wxDefaultPosition,
                               wxSize(1280, 720), wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
     m_frame = frame;

@@ -29,7 +29,8 @@ public:
     void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
     // Start-up steps 5 to 9: the main window built, given its icon, centred
-    // and shown. The application keeps a link to it.
+    // and shown, with the animation editor installed for its commands. The
+    // application keeps a link to it.
     MyFrame* CreateMainWindow();
     // Links a main window built elsewhere (the GUI tests build their own).
     void SetMainWindow(MyFrame* frame);

@@ -268,7 +268,11 @@ void MyFrame::OpenAnimationEditor(bool edit)
             if (!sprite)
                 return;
             sprite->animations = animations;
-            sprite->SetAnimationIndex(0);
+            // The sprite goes on with the animation it played, unless the
+            // edit took that one away.
+            const int current = sprite->GetAnimationIndex();
+            if (current < 0 || size_t(current) >= animations.size())
+                sprite->SetAnimationIndex(0);
             sprite->LoadAnimationFrames();
             sprite->SetAnimationPlaying(true);
             sprite->PlayAnimation();

@@ -543,7 +543,9 @@ TEST_F(ProjectCommandsTest, TheAnimationEditorsEntryIsGuarded)
     ASSERT_TRUE(model().PickEntityAt(gull));
     const size_t count = EntityCount(1);
 
-    // No animation editor in this build: said so, nothing changes.
+    // Without an animation editor installed (start-up installs one): said
+    // so, nothing changes.
+    SetAnimationEditor(nullptr);
     wxTEST_DIALOG(Command(kEditAnimation),
                   ExpectMessage("The animation editor is not part of this version of the editor.", "Info", wxID_OK));
     EXPECT_EQ(EntityCount(1), count);

@@ -3,12 +3,14 @@
 #include <atomic>
 #include <cstdio>
 
+#include <wx/cmdline.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
+#include "editor/AnimationEditing.h"
 #include "editor/CommandIds.h"
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
@@ -87,12 +89,35 @@ bool MyApp::OnInit()
         splashScreen->SetText("Starting Zintrake Studio...");
     }
     MyFrame* frame = CreateMainWindow();
+    // A project named on the command line opens at once; one that cannot be
+    // opened (the editor has said why) leaves the welcome loop to the user.
+    if (!m_startProject.empty() && frame->OpenProjectPath(m_startProject)) {
+        frame->ShowProjectPanes();
+        return true;
+    }
     if (!frame->ShowWelcome()) {
         // Quitting from the welcome dialog: the window goes and the event
         // loop never starts.
         frame->Destroy();
         m_quitAtStart = true;
     }
+    return true;
+}
+
+void MyApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    parser.AddOption("", "project", "open this project (its .znte file) instead of showing the welcome dialog",
+                     wxCMD_LINE_VAL_STRING);
+}
+
+bool MyApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    if (!wxApp::OnCmdLineParsed(parser))
+        return false;
+    wxString project;
+    if (parser.Found("project", &project))
+        m_startProject = project;
     return true;
 }
 
@@ -105,6 +130,9 @@ int MyApp::OnRun()
 
 MyFrame* MyApp::CreateMainWindow()
 {
+    // The main window's Create Animation and Edit Animation run the media
+    // library's animation dialog.
+    SetAnimationEditor(&RunAnimationEditor);
     auto* frame = new MyFrame(nullptr, CommandIds::kMainWindow, "Zintrake Scenewright", wxDefaultPosition,
                               wxSize(1280, 720), wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
     m_frame = frame;

@@ -17,6 +17,11 @@ public:
     // toolkit's picture formats; the first steps of start-up.
     void PrepareToolkit();
     int OnRun() override;
+    // "--project <file.znte>": start with that project open instead of the
+    // welcome dialog.
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+    void SetStartProject(const wxString& path) { m_startProject = path; }
     int FilterEvent(wxEvent& event) override;
     // Every event handler runs through here: an engine error raised in the
     // strictest error mode stops the handler and goes no further, so it never
@@ -24,7 +29,8 @@ public:
     void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
     // Start-up steps 5 to 9: the main window built, given its icon, centred
-    // and shown. The application keeps a link to it.
+    // and shown, with the animation editor installed for its commands. The
+    // application keeps a link to it.
     MyFrame* CreateMainWindow();
     // Links a main window built elsewhere (the GUI tests build their own).
     void SetMainWindow(MyFrame* frame);
@@ -43,6 +49,7 @@ private:
 
     wxWeakRef<MyFrame> m_frame;
     bool m_quitAtStart = false;
+    wxString m_startProject;
 };
 
 // The running application object, or null when the application is not the editor's.

@@ -11,11 +11,11 @@
 
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
-#include "editor/DragAndDropFile.h"
 #include "editor/EditorConfig.h"
 #include "editor/EditorState.h"
 #include "editor/GLParent.h"
 #include "editor/GuiPicture.h"
+#include "editor/SceneModelConnection.h"
 #include "editor/SettingsPanel.h"
 #include "editor/TextSplashScreen.h"
 #include "editor/media/MediaList.h"
@@ -30,6 +30,7 @@ MyFrame::MyFrame(wxWindow* parent, wxWindowID id, const wxString& title, const w
 {
     Create(parent, id, title, pos, size, style, "frame");
     SplashText("Creating interface...");
+    ConnectSceneModel();
 
     // "preferences.dat" names the installation folder; a text shorter than
     // two characters names none, and the stored "Path" value is used instead.
@@ -187,7 +188,6 @@ wxAuiNotebook* MyFrame::CreateNotebook()
     m_canvas->SetInspector(m_propertyPage);
     m_sceneNotebook->AddPage(host, "Scene 1", false, page);
     m_canvas->SetSize(wxSize(320, 240));
-    m_canvas->SetDropTarget(new cDragAndDropFile(m_canvas));
     m_sceneNotebook->SetPageText(0, "Scene 1");
     m_sceneNotebook->Thaw();
     return m_sceneNotebook;

@@ -37,6 +37,29 @@ public:
     // The welcome loop: shows the welcome dialog until a project is open.
     // Returns false when the user chose to quit.
     bool ShowWelcome();
+    // The media and scene notebook, the scene and the inspector shown, as
+    // once a project is open.
+    void ShowProjectPanes();
+
+    // The Open command's road after its dialog: the project whose ".znte"
+    // file is at path read, its scenes and entities made under the progress
+    // dialog, scene 0 shown at the base resolution. False (and said why)
+    // when it could not be opened.
+    bool OpenProjectPath(const wxString& path);
+    // Base resolution, scene 0, the choices, the title and the entities'
+    // layouts brought in line with the project just read.
+    void ApplyLoadedProject();
+    // Saves the open project through the project writer; says why when it
+    // could not.
+    bool SaveOpenProject();
+    // Shows scene `index`: the scene choice, the tab, the scene manager.
+    void SelectScene(int index);
+    int GetSceneIndex() const { return m_sceneIndex; }
+    // The scene choice refilled with "Scene 1" .. "Scene n", the first chosen.
+    void UpdateSceneSelect();
+    // The animation editor on the selected sprite's animations (edit) or
+    // on a new animated sprite.
+    void OpenAnimationEditor(bool edit);
 
     wxAuiManager& GetDockManager() { return m_mgr; }
     cDockArt* GetDockArt() { return m_dockArt; }
@@ -152,8 +175,19 @@ private:
     void BuildInspectorPane();
     void BuildScenePanes();
     void SavePerspectives();
-    // Creating a project from the welcome dialog.
+    // Creating a project (the welcome dialog, File > New): its folder and
+    // ".znte" file made, then opened.
     void CreateNewProject();
+    bool WriteNewProject(const wxString& path, wxString& failure);
+    // Asks before the open project with unsaved changes is replaced; true
+    // when it may go (saved, or not wanted).
+    bool MayReplaceProject();
+    // A file name completed after the file dialog: asks before an existing
+    // file of that name is replaced.
+    bool ConfirmReplace(const wxString& chosen, const wxString& completed);
+    // Lets the canvas start the engine when it has not painted yet.
+    bool WaitForEngine();
+    void CreateAtWorkingCentre(int kind);
     void EnableInspectorPage(bool enable);
     void SelectInspectorPage(const wxString& name);
     void ShowChosenResolution(const ResolutionEntry& entry);

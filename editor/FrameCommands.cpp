@@ -1,7 +1,6 @@
 // The main window's command table and the handlers of the shell itself.
-// The commands that work on a project, its scenes, entities and media are
-// bound here and take effect once the project, the scene manager and the
-// media library are in place: until then they leave everything as it is.
+// The file commands are in FrameProject.cpp, the scene, entity, edit and
+// help commands in FrameSceneCommands.cpp, the view's in FrameSceneView.cpp.
 
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
@@ -77,28 +76,12 @@ void MyFrame::OnSize(wxSizeEvent& event)
 
 void MyFrame::OnShowHide(wxShowEvent&) {}
 
-// Project commands: they need the project file, the scene manager and the
-// project writer.
-void MyFrame::OnOpen(wxCommandEvent&) {}
-void MyFrame::OnNewProject(wxCommandEvent&) {}
-void MyFrame::OnSaveProject(wxCommandEvent&) {}
-void MyFrame::OnSaveAs(wxCommandEvent&) {}
-void MyFrame::OnExportData(wxCommandEvent&) {}
-void MyFrame::CreateNewProject() {}
-
 // Exit takes the same road as closing the window, so unsaved changes are
 // never dropped without the question.
 void MyFrame::OnExit(wxCommandEvent&)
 {
     Close();
 }
-
-// Edit commands: they need the scene manager and its undo history.
-void MyFrame::OnUndo(wxCommandEvent&) {}
-void MyFrame::OnRedo(wxCommandEvent&) {}
-void MyFrame::OnCut(wxCommandEvent&) {}
-void MyFrame::OnCopy(wxCommandEvent&) {}
-void MyFrame::OnPaste(wxCommandEvent&) {}
 
 void MyFrame::OnPreferences(wxCommandEvent&)
 {
@@ -121,24 +104,10 @@ void MyFrame::OnPreferences(wxCommandEvent&)
     uiHasKeyboard = false;
 }
 
-// Scene, entity, media and view commands: they need the scene manager, the
-// canvas and the media library.
-void MyFrame::OnCreateScene(wxCommandEvent&) {}
-void MyFrame::OnDeleteScene(wxCommandEvent&) {}
-void MyFrame::OnCreateText(wxCommandEvent&) {}
-void MyFrame::OnCreateEditBox(wxCommandEvent&) {}
-void MyFrame::OnCreateVirtualButton(wxCommandEvent&) {}
-void MyFrame::OnCreateParticles(wxCommandEvent&) {}
 void MyFrame::OnAddFolder(wxCommandEvent&) { m_mediaList->OnAddFolder(); }
 void MyFrame::OnAddMedia(wxCommandEvent&) { m_mediaList->OnAddMedia(); }
 void MyFrame::OnRefreshMedia(wxCommandEvent&) { m_mediaList->RefreshMediaTree(); }
-void MyFrame::OnCreateAnimation(wxCommandEvent&) {}
-void MyFrame::OnEditAnimation(wxCommandEvent&) {}
-void MyFrame::OnResetDynamicResolution(wxCommandEvent&) {}
-void MyFrame::OnUserGuide(wxCommandEvent&) {}
-void MyFrame::OnExampleProjects(wxCommandEvent&) {}
 void MyFrame::OnOpenInIde(wxCommandEvent&) {}
-void MyFrame::OnSceneChoice(wxCommandEvent&) {}
 
 void MyFrame::OnViewGrid(wxCommandEvent&)
 {

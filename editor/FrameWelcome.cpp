@@ -31,9 +31,14 @@ bool MyFrame::ShowWelcome()
         if (!noProjectChosen)
             break;
     }
+    ShowProjectPanes();
+    return true;
+}
+
+void MyFrame::ShowProjectPanes()
+{
     m_mgr.GetPane("test8").Show();
     m_mgr.GetPane("notebook_content").Show();
     m_mgr.GetPane("Properties").Show();
     m_mgr.Update();
-    return true;
 }

@@ -1,12 +1,12 @@
 #include "editor/SceneManagerSeam.h"
 
-#include "editor/SceneStandIn.h"
+#include "editor/SceneManagerAdapter.h"
 
 namespace {
 
 std::unique_ptr<cSceneManagerSeam>& Installed()
 {
-    static std::unique_ptr<cSceneManagerSeam> manager = std::make_unique<cSceneStandIn>();
+    static std::unique_ptr<cSceneManagerSeam> manager = std::make_unique<cSceneManagerAdapter>();
     return manager;
 }
 
@@ -19,5 +19,5 @@ cSceneManagerSeam& SceneManager()
 
 void SetSceneManager(std::unique_ptr<cSceneManagerSeam> manager)
 {
-    Installed() = manager ? std::move(manager) : std::make_unique<cSceneStandIn>();
+    Installed() = manager ? std::move(manager) : std::make_unique<cSceneManagerAdapter>();
 }

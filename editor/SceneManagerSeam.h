@@ -7,8 +7,8 @@
 // (`cEntity`) and scene records (`SceneInfo`) pass through it as handles,
 // and what the view needs to know of them is asked of the interface too.
 //
-// Until the scene manager itself is installed, a small model of its own
-// (editor/SceneStandIn.h) answers: plain engine sprites as entities.
+// The editor's own scene manager answers (editor/SceneManagerAdapter.h);
+// tests may put a model of their own in its place.
 
 #include <cstdint>
 #include <memory>
@@ -67,13 +67,10 @@ public:
     virtual void SetSceneValues(SceneInfo* scene, const SceneValues& values) = 0;
 
     // ---- the mouse in scene units, written by the canvas ----
+    // The manager keeps the position before and the movement itself.
     virtual int GetMouseX() = 0;
     virtual int GetMouseY() = 0;
     virtual void SetMousePosition(int x, int y) = 0;
-    virtual int GetPreviousMouseX() = 0;
-    virtual int GetPreviousMouseY() = 0;
-    virtual void SetPreviousMousePosition(int x, int y) = 0;
-    virtual void SetMouseMovement(int x, int y) = 0;
 
     // ---- resolution ----
     virtual unsigned GetShownWidth() = 0;
@@ -146,5 +143,5 @@ public:
 
 // The scene manager in use; never null.
 cSceneManagerSeam& SceneManager();
-// Installs a scene manager; null puts a new stand-in model in place.
+// Installs a scene manager; null puts the editor's own back.
 void SetSceneManager(std::unique_ptr<cSceneManagerSeam> manager);

@@ -7,16 +7,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/image.h>
 
 #include "editor/App.h"
-#include "editor/SceneStandIn.h"
+#include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
+#include "editor/scene/EntitySprite.h"
 #include "editor/scene/GLCanvas.h"
+#include "editor/scene/SceneManager.h"
 #include "engine/core/EngineCommands.h"
 #include "tests/support/PrivateEnvironment.h"
 #include "tests/support/gui/XvfbServer.h"
@@ -30,7 +35,8 @@ struct Editor {
     std::unique_ptr<zntest::XvfbServer> server;
     MyFrame* frame = nullptr;
     ZNTGLCanvas* canvas = nullptr;
-    cSceneStandIn* scene = nullptr;
+    cSceneManager* scene = nullptr;
+    std::string picture;  // the file each new sprite entity loads first
     int sprites = 0;
     int imageCount = 0;
 };
@@ -69,10 +75,17 @@ Editor* StartEditor()
         Pump(1);
     if (!editor->canvas->IsEngineRunning())
         return nullptr;
-    editor->scene = dynamic_cast<cSceneStandIn*>(&SceneManager());
+    editor->scene = &GetSceneManager();
 
     // A 1280 x 720 project with one scene, shown at the base.
     editor->canvas->SetCurrent(*editor->canvas->GetContext());
+    const std::string folder = editor->environment.root() + "/bench-project";
+    std::filesystem::create_directories(folder + "/media");
+    editor->picture = folder + "/media/square.png";
+    wxImage square(32, 32);
+    square.SetRGB(wxRect(0, 0, 32, 32), 200, 200, 200);
+    square.SaveFile(wxString::FromUTF8(editor->picture), wxBITMAP_TYPE_PNG);
+    GetProjectFile().LoadBytes(folder + "/bench.znte", std::string());
     ProjectSettings::baseWidth = ProjectSettings::width = 1280;
     ProjectSettings::baseHeight = ProjectSettings::height = 720;
     editor->scene->SetShownResolution(1280, 720);
@@ -109,11 +122,11 @@ void FillScene(Editor* editor, int count, int imageCount)
     std::mt19937 random(7);
     std::uniform_real_distribution<float> x(0, 1250), y(0, 690), size(16, 48);
     while (editor->sprites < count) {
-        const std::uint32_t sprite = E::CreateSprite(images[editor->sprites % imageCount]);
-        E::SetSpriteSize(sprite, size(random), size(random));
-        E::SetSpritePosition(sprite, x(random), y(random));
-        E::SetSpriteDepth(sprite, imageCount == 1 ? 5000 : 5000 - editor->sprites % 100);
-        editor->scene->AddSpriteEntity(sprite, kEntitySprite);
+        cEntitySprite* sprite = editor->scene->CreateSpriteEntity(x(random), y(random), "raw:" + editor->picture);
+        // The images are shared, lent to the entities.
+        sprite->ReplaceImage(images[editor->sprites % imageCount], false);
+        sprite->SetSize(size(random), size(random));
+        sprite->SetDepth(imageCount == 1 ? 5000 : 5000 - editor->sprites % 100);
         ++editor->sprites;
     }
 }

@@ -132,6 +132,10 @@ void cEntitySprite::LoadAnimationFrames()
     if (animations.empty() || currentAnimation < 0 || static_cast<size_t>(currentAnimation) >= animations.size())
         return;
     const std::uint32_t sprite = GetEngineId();
+    // Frames of another size move the engine sprite's pivot; the sprite
+    // stays where it stands.
+    const float x = GetX();
+    const float y = GetY();
     E::ClearSpriteAnimationFrames(sprite);
 
     // The frames of the rebuild before are let go of once the new ones are
@@ -176,6 +180,7 @@ void cEntitySprite::LoadAnimationFrames()
         frameImages.push_back(image);
         E::AddSpriteAnimationFrame(sprite, image);
     }
+    SetPosition(x, y);
 }
 
 void cEntitySprite::PlayAnimation()
@@ -285,7 +290,9 @@ void cEntitySprite::ApplyResolutionLayout(float resolutionWidth, float resolutio
         if (record.resolutionWidth != resolutionWidth || record.resolutionHeight != resolutionHeight)
             continue;
         E::SetSpritePosition(GetEngineId(), record.x, record.y);
-        E::SetSpriteSize(GetEngineId(), record.width, record.height);
+        // A size set anew drops the sprite's scale: one it has already stays.
+        if (record.width != GetWidth() || record.height != GetHeight())
+            E::SetSpriteSize(GetEngineId(), record.width, record.height);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "editor/GLParent.h"
 #include "editor/SceneManagerSeam.h"
 #include "editor/SceneViewMath.h"
+#include "editor/media/MediaDropTarget.h"
 #include "editor/scene/EntityImageCache.h"
 #include "editor/project/ProjectSettings.h"
 #include "engine/core/EngineCommands.h"
@@ -58,6 +59,10 @@ ZNTGLCanvas::ZNTGLCanvas(wxWindow* parent, MyFrame* frame, GLParent* parentView,
       m_frame(frame)
 {
     m_context = new wxGLContext(this);
+    // Drags out of the media tree and the scene tree, and files from other
+    // programs, all end in the canvas's drop handler, which reads the payload
+    // the dragging tree left.
+    SetDropTarget(new cMediaDropTarget([this](wxCoord x, wxCoord y) { OnDropFiles(x, y, wxArrayString()); }));
 }
 
 ZNTGLCanvas::~ZNTGLCanvas()
@@ -87,6 +92,10 @@ void ZNTGLCanvas::RenderFrame()
     }
     if (!m_engineRunning)
         return;
+    // While a project is being opened its scenes are half made: the
+    // progress dialog's redraws must not run an editing frame over them.
+    if (EditorState::progressDialog)
+        return;
     SetCurrent(*m_context);
     SceneManager().DrawFrame(true);
 }
@@ -110,7 +119,6 @@ void ZNTGLCanvas::StartEngine()
     m_zoom = 1.0f;
     sceneScrollX = 50;
     sceneScrollY = 50;
-    manager.SetMouseMovement(0, 0);
     E::SetViewZoom(1.0f);
     delete m_popup;
     m_popup = nullptr;
@@ -274,7 +282,6 @@ void ZNTGLCanvas::CentreScene()
 {
     sceneScrollX = 50;
     sceneScrollY = 50;
-    SceneManager().SetMouseMovement(0, 0);
     m_parentView->ApplyScrollToView();
 }
 
@@ -290,7 +297,6 @@ void ZNTGLCanvas::ResetView()
     sceneScrollX = 50;
     sceneScrollY = 50;
     cSceneManagerSeam& manager = SceneManager();
-    manager.SetMouseMovement(0, 0);
     m_dragPreviousX = 0;
     m_dragPreviousY = 0;
     m_draggingView = 0;

@@ -62,11 +62,7 @@ void ZNTGLCanvas::OnMouseMove(wxMouseEvent& event)
             wxSetCursor(wxCursor(cursor));
     }
     SetCurrent(*m_context);
-    const int x = ScreenToSceneX(event.GetX());
-    const int y = ScreenToSceneY(event.GetY());
-    manager.SetMousePosition(x, y);
-    manager.SetMouseMovement(manager.GetPreviousMouseX() - x, manager.GetPreviousMouseY() - y);
-    manager.SetPreviousMousePosition(x, y);
+    manager.SetMousePosition(ScreenToSceneX(event.GetX()), ScreenToSceneY(event.GetY()));
 }
 
 void ZNTGLCanvas::OnMouseWheel(wxMouseEvent& event)

@@ -9,6 +9,8 @@
 
 #include <wx/treectrl.h>
 
+#include "editor/scene/SceneTreeView.h"
+
 class cEntity;
 class cMediaList;
 class MyFrame;
@@ -25,15 +27,15 @@ public:
     cEntity* entity;  // not owned; null for a create item
 };
 
-class cSceneList : public wxTreeCtrl {
+class cSceneList : public wxTreeCtrl, public cSceneTreeView {
 public:
     static constexpr int kGroupCount = 5;
 
     cSceneList(MyFrame* frame, int iconSize);
     ~cSceneList() override;
 
-    void AddEntityItem(cEntity* entity, cMediaList* mediaList);
-    void RemoveEntityItem(cEntity* entity);
+    void AddEntityItem(cEntity* entity, cMediaList* mediaList) override;
+    void RemoveEntityItem(cEntity* entity) override;
     void UpdateEntityName(cEntity* entity);
     // Colour icons while the base resolution is shown, grey ones otherwise.
     void SetBaseResolutionMode(bool base);

@@ -66,8 +66,12 @@ void cSceneManager::SetupEngineScene()
         E::SetSpriteColor(kBackground, 255, 255, 255, 255);
     });
 
-    if (!edgeHandles.empty())
+    // Handles made for an engine that has since been reset are gone with
+    // it: a new canvas's engine gets its own.
+    if (!edgeHandles.empty() && E::GetSpriteExists(edgeHandles.front()))
         return;
+    edgeHandles.clear();
+    cornerHandles.clear();
     const std::uint32_t edgeImage = LoadEngineImage(EditorPicturePath("scale-hv.png"));
     const std::uint32_t cornerImage = LoadEngineImage(EditorPicturePath("scale.png"));
     const std::uint32_t rotateImage = LoadEngineImage(EditorPicturePath("rotate.png"));
@@ -119,7 +123,12 @@ void cSceneManager::ApplyAutomaticLayouts()
         if (!base.present)
             continue;
         const FittedLayout layout = Fitted(base, fit);
-        entity->SetSize(layout.width, layout.height);
+        // A text's size is its text size fitted to a width, which does not
+        // give back the width exactly, and a sprite's size set anew drops its
+        // scale: an entity already at its size is left alone, so showing the
+        // base again changes nothing.
+        if (layout.width != entity->GetWidth() || layout.height != entity->GetHeight())
+            entity->SetSize(layout.width, layout.height);
         entity->SetPosition(layout.x, layout.y);
         if (!entity->GetAutoLayout(ProjectSettings::width, ProjectSettings::height))
             entity->ApplyResolutionLayout(ProjectSettings::width, ProjectSettings::height);
@@ -182,7 +191,13 @@ void cSceneManager::ApplyProjectResolutions()
         for (const LayoutResolution& resolution : resolutions) {
             const bool isBase =
                 resolution.width == ProjectSettings::baseWidth && resolution.height == ProjectSettings::baseHeight;
-            entity.SetLayout(resolution.width, resolution.height, 0, 0, 0, 0, !isBase);
+            // The base's record is the entity where it stands: a record of
+            // zeros would put it at the origin when the base is shown again.
+            if (isBase)
+                entity.SetLayout(resolution.width, resolution.height, entity.GetX(), entity.GetY(), entity.GetWidth(),
+                                 entity.GetHeight(), false);
+            else
+                entity.SetLayout(resolution.width, resolution.height, 0, 0, 0, 0, true);
         }
         if (entity.GetDynamicResText().size() > 1)
             for (const Scenewright::DynamicResLayout& manual : Scenewright::ParseDynamicRes(entity.GetDynamicResText()))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include <wx/testing.h>
@@ -45,6 +46,30 @@ TEST(AppStart, StartsWithSplashAndWindowAndQuitsFromTheWelcomeDialogWithStatusZe
     EXPECT_EQ(app->OnRun(), 0) << "the event loop does not start after Quit";
     Pump(20);
     EXPECT_EQ(app->GetMainWindow(), nullptr) << "the main window is gone";
+}
+
+TEST(AppStart, AProjectNamedOnTheCommandLineOpensWithoutTheWelcomeDialog)
+{
+    namespace fs = std::filesystem;
+    const fs::path project = fs::path(zntest::TestRoot()) / "Harbour";
+    fs::copy(fs::path(ZNT_EDITOR_BIN_DIR) / "projects" / "Harbour", project, fs::copy_options::recursive);
+    MyApp* app = GetEditorApp();
+    app->SetStartProject(wxString::FromUTF8((project / "Harbour.znte").string()));
+    bool started = false;
+    bool welcomed = false;
+    wxTEST_DIALOG(started = app->OnInit(), zntest::ExpectDialog<cWelcomeDialog>([&](cWelcomeDialog* dialog) {
+                                                welcomed = true;
+                                                zntest::ClickButton(dialog, cWelcomeDialog::kQuitId);
+                                            }).Optional());
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(welcomed);
+    MyFrame* frame = app->GetMainWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetTitle(), "Zintrake Scenewright - Harbour");
+    EXPECT_TRUE(frame->IsProjectChosen());
+    EXPECT_TRUE(frame->GetDockManager().GetPane("notebook_content").IsShown());
+    frame->Destroy();
+    Pump(20);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(SceneViewTest, AnEntityIsDrawnWhereItsLayoutPutsItAfterZoomAndScroll)
     Draw();
     ChooseResolution(1280, 720);
     // 640 x 960 fitted into 1280 x 720: scale 0.75, margin 400.
-    cEntity* box = scene->CurrentEntities().front();
+    cEntity* box = CurrentEntities().front();
     EXPECT_FLOAT_EQ(scene->GetX(box), 475);
     EXPECT_FLOAT_EQ(scene->GetY(box), 75);
     EXPECT_FLOAT_EQ(scene->GetWidth(box), 48);

@@ -91,15 +91,14 @@ TEST_F(SceneViewTest, CanvasPixelsMapToTheSceneThroughTheBarsAndTheView)
     EXPECT_EQ(canvas->ScreenToSceneX(250), 100);
     EXPECT_EQ(canvas->ScreenToSceneY(250), 460);
 
-    // Motion gives the scene manager the position and the movement.
+    // Motion gives the scene manager the position in scene units.
     E::SetViewOffset(0, 0);
     SendMotion(canvas, 250, 0);
+    EXPECT_EQ(scene->GetMouseX(), 0);
+    EXPECT_EQ(scene->GetMouseY(), 0);
     SendMotion(canvas, 750, 250);
     EXPECT_EQ(scene->GetMouseX(), 1000);
     EXPECT_EQ(scene->GetMouseY(), 500);
-    EXPECT_EQ(scene->GetMouseMovementX(), -1000);
-    EXPECT_EQ(scene->GetMouseMovementY(), -500);
-    EXPECT_EQ(scene->GetPreviousMouseX(), 1000);
 }
 
 TEST_F(SceneViewTest, SpaceResetsTheZoomTheArrowsAreConsumedAndOtherKeysPassOn)
@@ -226,12 +225,10 @@ TEST_F(SceneViewTest, TheButtonsReachTheEnginesPointerAndLeavingEndsTheDrag)
     EXPECT_EQ(E::GetRawMouseRightState(), 1);
 
     canvas->GetEventHandler()->ProcessEvent(down);
-    scene->SetMouseMovement(5, 5);
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     canvas->GetEventHandler()->ProcessEvent(leave);
     EXPECT_FALSE(canvas->IsMouseInside());
     EXPECT_EQ(E::GetRawMouseLeftState(), 0) << "leaving lets the engine's left button go";
-    EXPECT_EQ(scene->GetMouseMovementX(), 0);
 }
 
 TEST_F(SceneViewTest, TheStatusLineTellsTheResolutionModeTheMouseTheZoomAndTheSelection)

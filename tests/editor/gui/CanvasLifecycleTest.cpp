@@ -162,7 +162,7 @@ TEST_F(SceneViewTest, SlowResizingTheWindowAndSwitchingResolutionsAHundredTimesL
     UseCanvas();
     EXPECT_EQ(GlObjects::Count(), glBefore);
     EXPECT_EQ(EngineObjects::Count(), engineBefore);
-    EXPECT_EQ(scene->CurrentEntities().size(), 1u);
+    EXPECT_EQ(CurrentEntities().size(), 1u);
 
     // And it still draws.
     ChooseResolution(640, 960);

@@ -11,7 +11,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include "editor/DragAndDropFile.h"
+#include "editor/media/MediaDropTarget.h"
 #include "editor/DraggedMediaPath.h"
 #include "editor/EditorState.h"
 #include "editor/project/ProjectSettings.h"
@@ -95,9 +95,9 @@ protected:
     void Drop(const wxString& payload, int x, int y)
     {
         DraggedMediaPath = payload;
-        auto* target = dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget());
+        auto* target = dynamic_cast<cMediaDropTarget*>(canvas->GetDropTarget());
         ASSERT_NE(target, nullptr);
-        EXPECT_TRUE(target->OnDropFiles(x, y, wxArrayString()));
+        EXPECT_EQ(target->OnData(x, y, wxDragCopy), wxDragCopy);
     }
 };
 
@@ -160,7 +160,7 @@ TEST_F(CanvasMenuTest, NothingSelectedMeansNoMenuAndNoCommand)
     Command(C::kLock);
     EXPECT_FALSE(scene->IsLocked(box));
     Command(C::kDelete);
-    EXPECT_EQ(scene->CurrentEntities().size(), 1u);
+    EXPECT_EQ(CurrentEntities().size(), 1u);
 }
 
 TEST_F(CanvasMenuTest, TheCommandsActOnTheSelectedEntity)
@@ -211,14 +211,14 @@ TEST_F(CanvasMenuTest, TheCommandsActOnTheSelectedEntity)
     EXPECT_TRUE(ProjectSettings::gridSnap);
 
     Command(C::kDuplicate);
-    ASSERT_EQ(scene->CurrentEntities().size(), 3u);
+    ASSERT_EQ(CurrentEntities().size(), 3u);
     cEntity* copy = scene->GetSelectedEntity();
     EXPECT_NE(copy, box);
     EXPECT_FLOAT_EQ(scene->GetX(copy), 50);
     EXPECT_FLOAT_EQ(scene->GetY(copy), 60);
 
     Command(C::kDelete);
-    EXPECT_EQ(scene->CurrentEntities().size(), 2u);
+    EXPECT_EQ(CurrentEntities().size(), 2u);
     EXPECT_EQ(scene->GetSelectedEntity(), nullptr);
 }
 
@@ -241,12 +241,12 @@ TEST_F(CanvasMenuTest, DropsOutsideTheBaseAreRefusedWithTheMessage)
     ChooseResolution(1280, 720);
     Draw();
     ASSERT_FALSE(scene->IsBaseResolution());
-    const size_t before = scene->CurrentEntities().size();
+    const size_t before = CurrentEntities().size();
     wxTEST_DIALOG(Drop("create particles", 100, 100), ExpectDialog<wxMessageDialog>([](wxMessageDialog* d) {
                       EXPECT_EQ(d->GetMessage(), "Entities can only be created when working in the BASE resolution.");
                       EXPECT_EQ(d->GetTitle(), "Error");
                   }));
-    EXPECT_EQ(scene->CurrentEntities().size(), before);
+    EXPECT_EQ(CurrentEntities().size(), before);
 }
 
 TEST_F(CanvasMenuTest, ACreatePayloadMakesThatKindAtTheDropPoint)
@@ -265,11 +265,11 @@ TEST_F(CanvasMenuTest, ACreatePayloadMakesThatKindAtTheDropPoint)
     UseCanvas();
     for (const auto& d : drops) {
         keysToEngine = false;
-        const size_t before = scene->CurrentEntities().size();
+        const size_t before = CurrentEntities().size();
         const size_t listed = list->GetChildrenCount(list->GetGroup(d.group), false);
         Drop(d.payload, 200, 150);
-        ASSERT_EQ(scene->CurrentEntities().size(), before + 1) << d.payload;
-        cEntity* made = scene->CurrentEntities().back();
+        ASSERT_EQ(CurrentEntities().size(), before + 1) << d.payload;
+        cEntity* made = CurrentEntities().back();
         EXPECT_EQ(scene->GetKind(made), d.kind);
         EXPECT_FLOAT_EQ(scene->GetX(made), float(canvas->ScreenToSceneX(200))) << d.payload;
         EXPECT_FLOAT_EQ(scene->GetY(made), float(canvas->ScreenToSceneY(150))) << d.payload;
@@ -286,8 +286,8 @@ TEST_F(CanvasMenuTest, AClonePayloadClonesTheEntityWithThatEngineIdAtTheDropPoin
     const std::uint32_t id = scene->GetEngineId(box);
     UseCanvas();
     Drop(wxString::Format("clone sprite %u", id), 300, 200);
-    ASSERT_EQ(scene->CurrentEntities().size(), 2u);
-    cEntity* clone = scene->CurrentEntities().back();
+    ASSERT_EQ(CurrentEntities().size(), 2u);
+    cEntity* clone = CurrentEntities().back();
     EXPECT_NE(scene->GetEngineId(clone), id);
     EXPECT_FLOAT_EQ(scene->GetX(clone), float(canvas->ScreenToSceneX(300)));
     EXPECT_FLOAT_EQ(scene->GetY(clone), float(canvas->ScreenToSceneY(200)));
@@ -296,7 +296,7 @@ TEST_F(CanvasMenuTest, AClonePayloadClonesTheEntityWithThatEngineIdAtTheDropPoin
     for (const wxString& payload : {wxString::Format("clone text %u", id), wxString("clone sprite x"),
                                     wxString("clone sprite"), wxString()}) {
         Drop(payload, 300, 200);
-        EXPECT_EQ(scene->CurrentEntities().size(), 2u) << payload;
+        EXPECT_EQ(CurrentEntities().size(), 2u) << payload;
     }
 }
 
@@ -311,8 +311,8 @@ TEST_F(CanvasMenuTest, AMediaPayloadMakesASpriteOfThatImage)
     const wxString payload = "raw:" + wxString(png.string());
     UseCanvas();
     Drop(payload, 250, 250);
-    ASSERT_EQ(scene->CurrentEntities().size(), 1u);
-    cEntity* sprite = scene->CurrentEntities().front();
+    ASSERT_EQ(CurrentEntities().size(), 1u);
+    cEntity* sprite = CurrentEntities().front();
     EXPECT_EQ(scene->GetKind(sprite), kEntitySprite);
     EXPECT_EQ(scene->GetImageName(sprite), payload);
     EXPECT_FLOAT_EQ(scene->GetWidth(sprite), 24);

@@ -13,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/dirctrl.h>
+#include <wx/filedlg.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -127,10 +128,12 @@ TEST_F(MainWindowTest, TheWelcomeDialogComesBackWhileNoProjectWasChosen)
                       ++rounds;
                       Click(d, cWelcomeDialog::kOpenId);
                   }),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL),
                   ExpectDialog<cWelcomeDialog>([&](cWelcomeDialog* d) {
                       ++rounds;
                       Click(d, cWelcomeDialog::kCreateId);
                   }),
+                  wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL),
                   ExpectDialog<cWelcomeDialog>([&](cWelcomeDialog* d) {
                       ++rounds;
                       Click(d, cWelcomeDialog::kQuitId);

@@ -7,6 +7,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/propgrid/manager.h>
 #include <wx/statusbr.h>
@@ -16,6 +17,7 @@
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
 #include "editor/EditorState.h"
+#include "editor/HelpLauncher.h"
 #include "editor/media/MediaList.h"
 #include "editor/scene/GLCanvas.h"
 #include "editor/scene/GridDialog.h"
@@ -267,7 +269,13 @@ TEST_F(MainWindowTest, ClipboardCommandsFollowTheSelection)
 // Every command of the table can be issued before any project exists.
 TEST_F(MainWindowTest, EveryCommandRunsWithoutAProject)
 {
-    const int commands[] = {5000, 5002, 5003, 6049, 6070, 5007, 5008, 5031, 5032, 5033, 6045, 6046, 6050,
+    // The help commands would start the desktop's viewer: they are seen here.
+    std::vector<wxString> launched;
+    SetDocumentLauncher([&](const wxString& path) {
+        launched.push_back(path);
+        return true;
+    });
+    const int commands[] = {5003, 6049, 6070, 5007, 5008, 5031, 5032, 5033, 6045, 6046, 6050,
                             6051, 6052, 6053, 6055, 6054, 6056, 6068, 6069, 6064, 6065, 6066, 6067,
                             6060, 6061, 6044};
     for (int id : commands) {
@@ -275,6 +283,16 @@ TEST_F(MainWindowTest, EveryCommandRunsWithoutAProject)
         event.SetEventObject(frame());
         frame()->GetEventHandler()->ProcessEvent(event);
     }
+    SetDocumentLauncher(nullptr);
+    EXPECT_EQ(launched.size(), 2u);
+    // Open and New ask for a file; cancelled, nothing is open.
+    for (int id : {5000, 5002}) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame());
+        wxTEST_DIALOG(frame()->GetEventHandler()->ProcessEvent(event),
+                      wxExpectModal<wxFileDialog>(wxString(), wxID_CANCEL));
+    }
+    EXPECT_FALSE(frame()->IsProjectChosen());
     // Grid Settings needs no project: its dialog opens and is cancelled.
     wxCommandEvent grid(wxEVT_MENU, CommandIds::kGridSettings);
     wxTEST_DIALOG(frame()->GetEventHandler()->ProcessEvent(grid),

@@ -13,6 +13,7 @@
 #include "editor/EditorState.h"
 #include "editor/ResolutionEntry.h"
 #include "editor/project/ProjectSettings.h"
+#include "editor/media/MediaList.h"
 #include "editor/scene/ResolutionDialog.h"
 #include "editor/scene/SceneList.h"
 #include "engine/core/EngineCommands.h"
@@ -112,10 +113,12 @@ TEST_F(SceneViewTest, ChoosingAResolutionShowsItAndSwitchesTheBaseMode)
     EXPECT_EQ(scene->GetShownWidth(), 1920u);
     EXPECT_FALSE(scene->IsBaseResolution());
     EXPECT_FALSE(frame()->GetSceneList()->ShowsNormalIcons());
+    EXPECT_FALSE(frame()->GetMediaList()->ShowsColourIcons());
     EXPECT_TRUE(keysToEngine);
     ChooseResolution(640, 960);
     EXPECT_TRUE(scene->IsBaseResolution());
     EXPECT_TRUE(frame()->GetSceneList()->ShowsNormalIcons());
+    EXPECT_TRUE(frame()->GetMediaList()->ShowsColourIcons());
     EXPECT_EQ(E::GetVirtualWidth(), 640);
 }
 
@@ -215,7 +218,7 @@ TEST_F(EditResolutionsRoad, ANewBaseOnOkRebasesAndShowsIt)
     EXPECT_TRUE(scene->IsBaseResolution());
     // The box was laid out from the old base into the new one (640 x 960
     // fits 768 x 1024 at 1024 / 960, with 42.67 at each side) and stays there.
-    cEntity* box = scene->CurrentEntities().front();
+    cEntity* box = CurrentEntities().front();
     EXPECT_NEAR(scene->GetWidth(box), 64 * 1024 / 960.0, 0.01);
     EXPECT_NEAR(scene->GetX(box), 100 * 1024 / 960.0 + (768 - 640 * 1024 / 960.0) / 2, 0.01);
     Draw();

@@ -191,8 +191,8 @@ TEST_F(SceneListTest, ADoubleClickOnACreateItemMakesTheEntityAtTheCentreOfTheWor
     const wxTreeItemId createText = FirstChild(list, list->GetGroup(1));
     UseCanvas();
     Activate(list, createText);
-    ASSERT_EQ(scene->CurrentEntities().size(), 1u);
-    cEntity* text = scene->CurrentEntities().front();
+    ASSERT_EQ(CurrentEntities().size(), 1u);
+    cEntity* text = CurrentEntities().front();
     EXPECT_EQ(scene->GetKind(text), kEntityText);
     EXPECT_FLOAT_EQ(scene->GetX(text), 320);
     EXPECT_FLOAT_EQ(scene->GetY(text), 480);
@@ -201,7 +201,7 @@ TEST_F(SceneListTest, ADoubleClickOnACreateItemMakesTheEntityAtTheCentreOfTheWor
     // An entity item and a group make nothing.
     Activate(list, Child(list->GetGroup(1), scene->GetName(text)));
     Activate(list, list->GetGroup(0));
-    EXPECT_EQ(scene->CurrentEntities().size(), 1u);
+    EXPECT_EQ(CurrentEntities().size(), 1u);
 }
 
 TEST_F(SceneListTest, OutsideTheBaseTextAndEditBoxAreRefusedButButtonsAndParticlesAreMade)
@@ -217,12 +217,12 @@ TEST_F(SceneListTest, OutsideTheBaseTextAndEditBoxAreRefusedButButtonsAndParticl
                       }));
         EXPECT_TRUE(refused) << group;
     }
-    EXPECT_TRUE(scene->CurrentEntities().empty());
+    EXPECT_TRUE(CurrentEntities().empty());
     for (int group : {3, 4})
         Activate(list, FirstChild(list, list->GetGroup(group)));
-    ASSERT_EQ(scene->CurrentEntities().size(), 2u);
-    EXPECT_FLOAT_EQ(scene->GetX(scene->CurrentEntities().back()), 640);
-    EXPECT_FLOAT_EQ(scene->GetY(scene->CurrentEntities().back()), 360);
+    ASSERT_EQ(CurrentEntities().size(), 2u);
+    EXPECT_FLOAT_EQ(scene->GetX(CurrentEntities().back()), 640);
+    EXPECT_FLOAT_EQ(scene->GetY(CurrentEntities().back()), 360);
 }
 
 TEST_F(SceneListTest, SelectingAnEntityItemSelectsTheEntityOtherItemsChangeNothing)

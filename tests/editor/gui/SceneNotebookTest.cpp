@@ -7,7 +7,7 @@
 
 #include <wx/aui/auibook.h>
 
-#include "editor/DragAndDropFile.h"
+#include "editor/media/MediaDropTarget.h"
 #include "editor/GLParent.h"
 #include "engine/core/EngineCommands.h"
 #include "tests/editor/gui/SceneViewFixture.h"
@@ -42,7 +42,7 @@ TEST_F(SceneNotebookTest, TheScenePageHoldsTheCanvasInItsScrollingHost)
     EXPECT_EQ(host->m_canvas, canvas);
     EXPECT_EQ(host->m_scrollScale, 8);
     EXPECT_EQ(canvas->GetParent(), host);
-    EXPECT_NE(dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget()), nullptr);
+    EXPECT_NE(dynamic_cast<cMediaDropTarget*>(canvas->GetDropTarget()), nullptr);
     for (int orientation : {wxHORIZONTAL, wxVERTICAL}) {
         EXPECT_EQ(host->GetScrollPos(orientation), 50);
         EXPECT_EQ(host->GetScrollThumb(orientation), 5);
@@ -120,13 +120,11 @@ TEST_F(SceneNotebookTest, CentreResetZoomAndResetViewBringTheViewBack)
     OpenScene(640, 960, 0, 0, 0);
     Scroll(wxHORIZONTAL, wxEVT_SCROLLWIN_THUMBTRACK, 90);
     Scroll(wxVERTICAL, wxEVT_SCROLLWIN_THUMBTRACK, 10);
-    scene->SetMouseMovement(3, 4);
     wxCommandEvent centre(wxEVT_MENU, 6065);
     frame()->GetEventHandler()->ProcessEvent(centre);
     EXPECT_EQ(sceneScrollX, 50);
     EXPECT_EQ(sceneScrollY, 50);
     EXPECT_FLOAT_EQ(E::GetViewOffsetX(), 0);
-    EXPECT_EQ(scene->GetMouseMovementX(), 0);
 
     wxCommandEvent zoom(wxEVT_MENU, 6064);
     frame()->GetEventHandler()->ProcessEvent(zoom);

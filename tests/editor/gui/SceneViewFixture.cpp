@@ -3,13 +3,23 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <wx/choice.h>
+#include <wx/image.h>
 
 #include "editor/EditorState.h"
 #include "editor/ResolutionEntry.h"
+#include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
+#include "editor/scene/EntityEditBox.h"
+#include "editor/scene/EntityParticles.h"
+#include "editor/scene/EntitySprite.h"
+#include "editor/scene/EntityText.h"
+#include "editor/scene/EntityVirtualButton.h"
+#include "editor/scene/SceneManager.h"
 #include "engine/core/EngineCommands.h"
+#include "tests/support/PrivateEnvironment.h"
 
 namespace zntest {
 
@@ -38,8 +48,21 @@ void SceneViewTest::SetUp()
     for (int i = 0; i < 400 && !canvas->IsEngineRunning(); ++i)
         Pump(5);
     ASSERT_TRUE(canvas->IsEngineRunning()) << "the first paint did not start the engine";
-    scene = dynamic_cast<cSceneStandIn*>(&SceneManager());
-    ASSERT_NE(scene, nullptr);
+    scene = &SceneManager();
+}
+
+cSceneManager& SceneViewTest::model()
+{
+    return GetSceneManager();
+}
+
+std::vector<cEntity*> SceneViewTest::CurrentEntities()
+{
+    std::vector<cEntity*> entities;
+    if (const SceneInfo* current = model().GetCurrentScene())
+        for (const auto& entity : current->entities)
+            entities.push_back(entity.get());
+    return entities;
 }
 
 void SceneViewTest::TearDown()
@@ -58,6 +81,10 @@ void SceneViewTest::OpenScene(float baseWidth, float baseHeight, int red, int gr
                               const char* orientation)
 {
     UseCanvas();
+    // An open project without a data file: the scene is made here.
+    const std::string folder = TestRoot() + "/scene-view";
+    std::filesystem::create_directories(folder + "/media");
+    GetProjectFile().LoadBytes(folder + "/scene-view.znte", std::string());
     ProjectSettings::baseWidth = baseWidth;
     ProjectSettings::baseHeight = baseHeight;
     ProjectSettings::width = baseWidth;
@@ -80,12 +107,40 @@ void SceneViewTest::OpenScene(float baseWidth, float baseHeight, int red, int gr
 cEntity* SceneViewTest::AddBox(float x, float y, float width, float height, int red, int green, int blue, int kind)
 {
     UseCanvas();
-    const std::uint32_t image = E::CreateColorImage(red, green, blue, 255);
-    const std::uint32_t sprite = E::CreateSprite(image);
-    E::SetSpriteSize(sprite, width, height);
-    E::SetSpritePosition(sprite, x, y);
-    E::SetSpriteDepth(sprite, 5000);
-    return scene->AddSpriteEntity(sprite, kind);
+    cSceneManager& manager = model();
+    cEntity* entity = nullptr;
+    switch (kind) {
+    case kEntityText:
+        entity = manager.CreateTextEntity(x, y, "box");
+        break;
+    case kEntityEditBox:
+        entity = manager.CreateEditBoxEntity(x, y, "box");
+        break;
+    case kEntityVirtualButton:
+        entity = manager.CreateVirtualButtonEntity(x, y, "box");
+        break;
+    case kEntityParticles:
+        entity = manager.CreateParticlesEntity(x, y, "box");
+        break;
+    default: {
+        // A picture of one colour, a file of its own for each colour.
+        const std::string folder = TestRoot() + "/boxes";
+        std::filesystem::create_directories(folder);
+        const std::string path = folder + "/" + std::to_string(red) + "-" + std::to_string(green) + "-" +
+                                 std::to_string(blue) + ".png";
+        if (!std::filesystem::exists(path)) {
+            wxImage picture(8, 8);
+            picture.SetRGB(wxRect(0, 0, 8, 8), static_cast<unsigned char>(red), static_cast<unsigned char>(green),
+                           static_cast<unsigned char>(blue));
+            picture.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+        }
+        entity = manager.CreateSpriteEntity(x, y, "raw:" + path);
+        break;
+    }
+    }
+    if (entity)
+        entity->SetSize(width, height);
+    return entity;
 }
 
 void SceneViewTest::ChooseResolution(int width, int height)

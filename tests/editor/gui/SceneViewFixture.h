@@ -1,14 +1,16 @@
 #pragma once
-// The main window with its canvas's engine started, the scene model that
-// stands in for the scene manager, and frames read back from the canvas
+// The main window with its canvas's engine started, the editor's scene
+// manager as the canvas sees it, and frames read back from the canvas
 // before they are swapped.
 
 #include <cstdint>
 #include <vector>
 
-#include "editor/SceneStandIn.h"
+#include "editor/SceneManagerSeam.h"
 #include "editor/scene/GLCanvas.h"
 #include "tests/editor/gui/GuiTestSupport.h"
+
+class cSceneManager;
 
 namespace zntest {
 
@@ -36,8 +38,13 @@ protected:
     // base, and the resolution choice filled for the orientation.
     void OpenScene(float baseWidth, float baseHeight, int red, int green, int blue,
                    const char* orientation = "Both");
-    // A sprite of one colour, made an entity of the current scene.
+    // An entity of the current scene at (x, y) with that size: a sprite
+    // showing a picture of one colour, or an entity of another kind.
     cEntity* AddBox(float x, float y, float width, float height, int red, int green, int blue, int kind = 0);
+    // The current scene's entities in creation order.
+    std::vector<cEntity*> CurrentEntities();
+    // The editor's scene manager itself.
+    cSceneManager& model();
     // Selects the shown resolution of that size through the toolbar choice.
     void ChooseResolution(int width, int height);
     // Draws one frame through the canvas's paint work and returns what it
@@ -50,7 +57,7 @@ protected:
     void UseCanvas();
 
     ZNTGLCanvas* canvas = nullptr;
-    cSceneStandIn* scene = nullptr;
+    cSceneManagerSeam* scene = nullptr;
 };
 
 }  // namespace zntest

@@ -137,6 +137,22 @@ TEST_F(SpriteEntity, RebuildingFramesDeletesTheFramesBefore)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SpriteEntity, FramesOfAnotherSizeLeaveTheSpriteWhereItStands)
+{
+    auto sprite = zntest::MakeSpriteEntity("raw:" + WriteMediaPng("big.png", 16, 8, kBlue), "big.png");
+    sprite->SetPosition(12.5f, 40);
+    sprite->SetSize(16, 8);
+    sprite->SetScale(2, 3);
+    sprite->animations.push_back(Animation({"raw:" + WriteMediaPng("small.png", 8, 8, kRed)}));
+    sprite->LoadAnimationFrames();
+    sprite->PlayAnimation();
+    E::UpdateScene2D(0.25f);
+    EXPECT_FLOAT_EQ(sprite->GetX(), 12.5f);
+    EXPECT_FLOAT_EQ(sprite->GetY(), 40);
+    EXPECT_FLOAT_EQ(sprite->GetWidth(), 32);
+    EXPECT_FLOAT_EQ(sprite->GetHeight(), 24);
+}
+
 TEST_F(SpriteEntity, AnAtlasCloneKeepsItsSubImageAndOwnsItsAtlas)
 {
     const std::string atlas = WriteMediaAtlas("sheet", 16, {{"red", kRed}, {"green", kGreen}});

@@ -4,15 +4,19 @@
 #ifndef B2_STEP_SCRATCH_H
 #define B2_STEP_SCRATCH_H
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
-#include <cstdint>
-
 #include "box2d/b2_collision.h"
+#include "box2d/b2_island_job.h"
 #include "box2d/b2_math.h"
+#include "box2d/b2_temp_allocator.h"
 
 class b2Body;
 class b2Contact;
+class b2Joint;
 
 /// A contact's update worked out ahead: its new manifold (with the stored
 /// impulses carried over) and whether its shapes touch.
@@ -20,6 +24,39 @@ struct b2ContactUpdate
 {
 	b2Manifold manifold;
 	bool touching;
+};
+
+/// An array of atomic integers that only grows (atomics cannot move).
+struct b2AtomicArray
+{
+	std::unique_ptr<std::atomic<int32>[]> items;
+	size_t capacity = 0;
+
+	std::atomic<int32>* Reserve(size_t count)
+	{
+		if (count > capacity)
+		{
+			items.reset(new std::atomic<int32>[count]);
+			capacity = count;
+		}
+		return items.get();
+	}
+};
+
+/// What one thread of the island phase builds its islands with: the search
+/// arrays, a mark per body for the static bodies the current island has
+/// taken (static bodies are shared by islands built at the same time, so
+/// they carry no flag), and the memory the island is made in, given back
+/// after each island.
+struct alignas(64) b2IslandThreadScratch
+{
+	std::vector<b2Body*> stack;
+	std::vector<b2Body*> bodies;
+	std::vector<b2Contact*> contacts;
+	std::vector<b2Joint*> joints;
+	std::vector<uint32_t> staticMarks;
+	uint32_t mark = 0;
+	b2TempAllocator allocator;
 };
 
 struct b2StepScratch
@@ -32,6 +69,9 @@ struct b2StepScratch
 	std::vector<b2Contact*> allContacts;
 	bool bodiesListed = false;
 	bool contactsListed = false;
+	// Set for the synchronisation before the time-of-impact phase: its pass
+	// over the bodies also clears their island flags and sweep starts.
+	bool resetForImpacts = false;
 
 	std::vector<b2Contact*> contacts;
 	std::vector<b2ContactUpdate> updates;
@@ -52,6 +92,30 @@ struct b2StepScratch
 	// island has taken each in already.
 	std::vector<b2Body*> seeds;
 	std::vector<uint8_t> seedTaken;
+
+	// The body list version allBodies was made at, and the contact
+	// manager's destroy count when allContacts was last made.
+	uint32_t bodiesVersion = 0;
+	uint32_t contactsDestroyCount = 0;
+	// Whether each listed body's proxies must move in the broad-phase tree.
+	std::vector<uint8_t> moved;
+
+	// The island phase with workers: each body's group (a forest joined
+	// over touching contacts and joints, by places in allBodies), the first
+	// seed and the number of seeds of each group's root, whether each body
+	// can seed an island, the joints, and the islands to hand out.
+	b2AtomicArray parents;
+	b2AtomicArray firstSeed;
+	b2AtomicArray seedCount;
+	std::vector<uint8_t> canSeed;
+	std::vector<b2Joint*> joints;
+	std::vector<IslandJob> islands;
+	std::vector<IslandJob> smallIslands;
+	std::vector<std::unique_ptr<b2IslandThreadScratch>> threads;
+
+	// Per piece of the first time-of-impact search: the earliest impact.
+	std::vector<float> pieceAlpha;
+	std::vector<int32> pieceContact;
 };
 
 #endif

@@ -21,7 +21,6 @@ namespace
 
 // Pieces much smaller than this cost more to hand out than to do.
 constexpr int32 kContactGrain = 256;
-constexpr int32 kBodyGrain = 256;
 
 } // namespace
 
@@ -114,19 +113,9 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	const bool tracked = m_workerCount >= 2;
 	if (m_stepComplete)
 	{
-		if (m_stepScratch->bodiesListed)
-		{
-			std::vector<b2Body*>& bodies = m_stepScratch->allBodies;
-			RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
-				b2Body* const* all = static_cast<b2Body* const*>(context);
-				for (int32 i = begin; i < end; ++i)
-				{
-					all[i]->m_flags &= ~b2Body::e_islandFlag;
-					all[i]->m_sweep.alpha0 = 0.0f;
-				}
-			}, bodies.data());
-		}
-		else
+		// With workers, the synchronisation just before this phase reset the
+		// bodies in its pass over them.
+		if (m_stepScratch->bodiesListed == false)
 		{
 			for (b2Body* b = m_bodyList; b; b = b->m_next)
 			{
@@ -147,9 +136,15 @@ void b2World::SolveTOI(const b2TimeStep& step)
 		}
 	}
 
+	// At the phase's start, the tracked search finds the earliest impact
+	// while it works out the times of impact.
+	b2Contact* firstContact = nullptr;
+	float firstAlpha = 1.0f;
+	bool firstFound = false;
 	if (tracked)
 	{
-		GatherImpactContacts(m_stepComplete);
+		GatherImpactContacts(m_stepComplete, &firstContact, &firstAlpha);
+		firstFound = m_stepComplete;
 	}
 	b2Contact* knownHead = m_contactManager.m_contactList;
 
@@ -158,7 +153,13 @@ void b2World::SolveTOI(const b2TimeStep& step)
 		// The earliest time of impact.
 		b2Contact* minContact = nullptr;
 		float minAlpha = 1.0f;
-		if (tracked)
+		if (firstFound)
+		{
+			minContact = firstContact;
+			minAlpha = firstAlpha;
+			firstFound = false;
+		}
+		else if (tracked)
 		{
 			FindEarliestImpact(&minContact, &minAlpha);
 		}
@@ -346,7 +347,7 @@ void b2World::SolveTOI(const b2TimeStep& step)
 	m_tempAllocator.Reset();
 }
 
-void b2World::GatherImpactContacts(bool phaseStart)
+void b2World::GatherImpactContacts(bool phaseStart, b2Contact** minContact, float* minAlpha)
 {
 	std::vector<b2Contact*>& live = m_stepScratch->impacts;
 	live.clear();
@@ -382,32 +383,69 @@ void b2World::GatherImpactContacts(bool phaseStart)
 
 	// Every sweep starts the phase at 0, so no contact's search moves a body
 	// and each contact's time of impact depends only on its own two bodies:
-	// worked out here all at once, the first search finds them cached, just
-	// as it would have worked them out itself one after another. Contacts
-	// that can never have an impact this step leave the array.
+	// worked out here all at once, they are what the first search would
+	// have worked out itself one after another, and its result is the
+	// earliest of them (the first in list order among equal ones, as the
+	// search takes only a strictly earlier one), found piece by piece.
+	// Contacts that can never have an impact this step leave the array.
 	std::vector<int32>& outcomes = m_stepScratch->outcomes;
-	outcomes.assign(live.size(), kImpactNotNow);
+	outcomes.resize(live.size());
+	const int32 pieces = (int32(live.size()) + kContactGrain - 1) / kContactGrain;
+	std::vector<float>& pieceAlpha = m_stepScratch->pieceAlpha;
+	std::vector<int32>& pieceContact = m_stepScratch->pieceContact;
+	pieceAlpha.resize(size_t(pieces));
+	pieceContact.resize(size_t(pieces));
 	struct Pass
 	{
 		b2World* world;
 		b2Contact* const* contacts;
 		int32* outcomes;
-	} pass{this, live.data(), outcomes.data()};
-	RunInParallel(int32(live.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
+		float* pieceAlpha;
+		int32* pieceContact;
+	} pass{this, live.data(), outcomes.data(), pieceAlpha.data(), pieceContact.data()};
+	// Pieces of kContactGrain contacts (the last one shorter), so that each
+	// piece knows its place.
+	RunInParallel(int32(live.size()), kContactGrain, [](void* context, int32 begin, int32 end, int32) {
 		const Pass& p = *static_cast<Pass*>(context);
+		float earliest = 1.0f;
+		int32 earliestContact = -1;
 		for (int32 i = begin; i < end; ++i)
 		{
 			b2Contact* c = p.contacts[i];
 			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
 			c->m_toiCount = 0;
 			c->m_toi = 1.0f;
+			p.outcomes[i] = kImpactNotNow;
 			if (c->IsEnabled())
 			{
 				float alpha = 1.0f;
 				p.outcomes[i] = p.world->ComputeTimeOfImpact(c, &alpha);
+				if (p.outcomes[i] == kImpactComputed && alpha < earliest)
+				{
+					earliest = alpha;
+					earliestContact = i;
+				}
 			}
 		}
+		p.pieceAlpha[begin / kContactGrain] = earliest;
+		p.pieceContact[begin / kContactGrain] = earliestContact;
 	}, &pass);
+
+	float earliest = 1.0f;
+	int32 earliestContact = -1;
+	for (int32 k = 0; k < pieces; ++k)
+	{
+		if (pieceContact[size_t(k)] >= 0 && pieceAlpha[size_t(k)] < earliest)
+		{
+			earliest = pieceAlpha[size_t(k)];
+			earliestContact = pieceContact[size_t(k)];
+		}
+	}
+	if (earliestContact >= 0)
+	{
+		*minContact = live[size_t(earliestContact)];
+		*minAlpha = earliest;
+	}
 
 	size_t kept = 0;
 	for (size_t i = 0; i < live.size(); ++i)

@@ -14,6 +14,8 @@
 #include "box2d/b2_math.h"
 #include "box2d/b2_temp_allocator.h"
 
+#include "b2_island_groups.h"
+
 class b2Body;
 class b2Contact;
 class b2Joint;
@@ -72,6 +74,14 @@ struct b2StepScratch
 	// Set for the synchronisation before the time-of-impact phase: its pass
 	// over the bodies also clears their island flags and sweep starts.
 	bool resetForImpacts = false;
+	// Set for the synchronisation at the step's start: its pass over the
+	// bodies also readies them for the island phase (flag cleared, place
+	// given, a group of its own), and bodiesPrepared says it did.
+	bool prepareIslands = false;
+	bool bodiesPrepared = false;
+	// Whether the contact update cleared every contact's island flag and
+	// joined the groups of the bodies each touching contact holds together.
+	bool contactsJoined = false;
 
 	std::vector<b2Contact*> contacts;
 	std::vector<b2ContactUpdate> updates;
@@ -102,12 +112,12 @@ struct b2StepScratch
 
 	// The island phase with workers: each body's group (a forest joined
 	// over touching contacts and joints, by places in allBodies), the first
-	// seed and the number of seeds of each group's root, whether each body
-	// can seed an island, the joints, and the islands to hand out.
+	// seed and the number of seeds of each group's root, the joints, and the
+	// islands to hand out.
 	b2AtomicArray parents;
 	b2AtomicArray firstSeed;
 	b2AtomicArray seedCount;
-	std::vector<uint8_t> canSeed;
+	b2IslandGroups groups;  // over the three arrays above, for this step
 	std::vector<b2Joint*> joints;
 	std::vector<IslandJob> islands;
 	std::vector<IslandJob> smallIslands;

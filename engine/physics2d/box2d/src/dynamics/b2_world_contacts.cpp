@@ -125,7 +125,9 @@ void b2World::SynchronizeAndFindContacts()
 		uint8_t* moved;
 		const b2BroadPhase* broadPhase;
 		bool reset;
-	} pass{bodies.data(), moved.data(), &m_contactManager.m_broadPhase, m_stepScratch->resetForImpacts};
+		const b2IslandGroups* groups;  // null unless the islands are readied too
+	} pass{bodies.data(), moved.data(), &m_contactManager.m_broadPhase, m_stepScratch->resetForImpacts,
+		   m_stepScratch->prepareIslands ? &m_stepScratch->groups : nullptr};
 	RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end, int32) {
 		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
@@ -136,6 +138,14 @@ void b2World::SynchronizeAndFindContacts()
 				// What the time-of-impact phase starts with.
 				b->m_flags &= ~b2Body::e_islandFlag;
 				b->m_sweep.alpha0 = 0.0f;
+			}
+			if (p.groups != nullptr)
+			{
+				// Nothing reads a body's island flag or index before the
+				// island phase: readied here, in passing.
+				b->m_flags &= ~b2Body::e_islandFlag;
+				b->m_islandIndex = i;
+				p.groups->Reset(i);
 			}
 			p.moved[i] = 0;
 			if (b->IsAwake() == false || b->IsEnabled() == false || b->m_type == b2_staticBody)
@@ -181,6 +191,7 @@ void b2World::SynchronizeAndFindContacts()
 		}
 	}
 	m_contactManager.FindNewContacts();
+	m_stepScratch->bodiesPrepared = m_stepScratch->bodiesPrepared || pass.groups != nullptr;
 	m_profile.broadphase = timer.GetMilliseconds();
 }
 
@@ -265,6 +276,13 @@ void b2World::CollideContacts()
 		updates.resize(all.size());
 	}
 
+	// With the library's own listener nothing can disable a contact after
+	// its update, so the island phase's groups are joined here too: over
+	// each contact updated ahead, in this pass, and over the others in the
+	// list-order pass below, once it is done with them. Every contact's
+	// island flag is cleared in passing (nothing reads it before the island
+	// phase).
+	const bool join = quietListener && scratch.bodiesPrepared;
 	struct Pass
 	{
 		const b2BroadPhase* broadPhase;
@@ -272,7 +290,9 @@ void b2World::CollideContacts()
 		uint8_t* ahead;
 		b2ContactUpdate* updates;  // null: write into the contacts
 		uint8_t* woke;
-	} pass{&manager.m_broadPhase, all.data(), ahead.data(), quietListener ? nullptr : updates.data(), woke.data()};
+		const b2IslandGroups* groups;  // null: not joined here
+	} pass{&manager.m_broadPhase, all.data(), ahead.data(), quietListener ? nullptr : updates.data(), woke.data(),
+		   join ? &scratch.groups : nullptr};
 	RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end, int32) {
 		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
@@ -280,6 +300,10 @@ void b2World::CollideContacts()
 			b2Contact* c = p.contacts[i];
 			p.ahead[i] = 0;
 			p.woke[i] = 0;
+			if (p.groups != nullptr)
+			{
+				c->m_flags &= ~b2Contact::e_islandFlag;
+			}
 			if (c->m_flags & b2Contact::e_filterFlag)
 			{
 				continue;
@@ -358,6 +382,11 @@ void b2World::CollideContacts()
 			{
 				c->m_flags &= ~b2Contact::e_touchingFlag;
 			}
+			if (p.groups != nullptr && touching && sensor == false && bodyA->m_type != b2_staticBody &&
+				bodyB->m_type != b2_staticBody)
+			{
+				p.groups->Join(bodyA->m_islandIndex, bodyB->m_islandIndex);
+			}
 		}
 	}, &pass);
 
@@ -375,8 +404,26 @@ void b2World::CollideContacts()
 		}
 		scratch.contactsDestroyCount = manager.m_destroyCount;
 		scratch.contactsListed = true;
+		scratch.contactsJoined = join;
 		return;
 	}
+
+	// What the island phase's search would cross, when not through a static
+	// body: the contact's final state in this update.
+	auto joinHeld = [this, join](const b2Contact* c) {
+		if (join == false || c->IsEnabled() == false || c->IsTouching() == false)
+		{
+			return;
+		}
+		const b2Fixture* fixtureA = c->m_fixtureA;
+		const b2Fixture* fixtureB = c->m_fixtureB;
+		if (fixtureA->m_isSensor || fixtureB->m_isSensor || fixtureA->m_body->m_type == b2_staticBody ||
+			fixtureB->m_body->m_type == b2_staticBody)
+		{
+			return;
+		}
+		m_stepScratch->groups.Join(fixtureA->m_body->m_islandIndex, fixtureB->m_body->m_islandIndex);
+	};
 
 	// The manager's own pass, in list order, with the updates above taken
 	// as they are. The array holds the list as it was; a contact destroyed
@@ -417,6 +464,7 @@ void b2World::CollideContacts()
 		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
 		if (activeA == false && activeB == false)
 		{
+			joinHeld(c);
 			continue;
 		}
 
@@ -432,6 +480,7 @@ void b2World::CollideContacts()
 		if (ready == false)
 		{
 			c->Update(listener);
+			joinHeld(c);
 			continue;
 		}
 
@@ -479,4 +528,5 @@ void b2World::CollideContacts()
 	all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
 	scratch.contactsDestroyCount = manager.m_destroyCount;
 	scratch.contactsListed = true;
+	scratch.contactsJoined = join;
 }

@@ -1,19 +1,25 @@
 // The island phase of a world step with workers. Built one after another,
 // islands cost the stepping thread a walk over every body's contacts while
-// the workers wait; here the stepping thread only shares out four passes:
+// the workers wait; here the islands come out of passes shared among the
+// threads:
 //
 //   1. every body's and contact's island flag cleared, each body given its
 //      place in the step's body array (kept in its island index until its
-//      island gives it its own) and made a group of its own;
+//      island gives it its own) and made a group of its own (b2IslandGroups);
 //   2. the groups of the two bodies of every touching contact and every
 //      joint joined (neither static: islands do not grow across static
-//      bodies), a lock-free union of disjoint sets;
+//      bodies);
 //   3. for every body that can seed an island, its group's first seed (the
 //      body earliest in the list) and its number of seeds;
 //   4. every group with a seed is an island: the thread that takes it runs
 //      the library's depth-first search from that first seed, exactly the
 //      search the stepping thread runs alone, builds the island, solves it
 //      and puts it to sleep when it may.
+//
+// The first two are done in passing by the step's earlier passes over the
+// bodies (the broad-phase synchronisation) and the contacts (the contact
+// update) when nothing can change a contact after its update (the library's
+// own listener); only the joints are joined here then.
 //
 // The search from the first seed finds the same bodies, contacts and joints
 // in the same order as the one-by-one build, so the results do not change
@@ -22,7 +28,6 @@
 // bodies they share get no flag (each thread marks the ones its current
 // island took in an array of its own) and are never written.
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -48,58 +53,6 @@ constexpr int32 kLargeIsland = 64;
 // Many islands are handed out a few at a time, the large ones one by one.
 constexpr int32 kSmallIslandsPerThread = 16;
 
-// The root of a body's group, halving the path on the way.
-int32 FindGroup(std::atomic<int32>* parents, int32 i)
-{
-	for (;;)
-	{
-		int32 parent = parents[i].load(std::memory_order_relaxed);
-		if (parent == i)
-		{
-			return i;
-		}
-		const int32 grandparent = parents[parent].load(std::memory_order_relaxed);
-		if (grandparent != parent)
-		{
-			parents[i].compare_exchange_weak(parent, grandparent, std::memory_order_relaxed);
-		}
-		i = grandparent;
-	}
-}
-
-// A root is only ever hung under a smaller one, so no thread can close a
-// loop, and every place's parent is at most itself.
-void JoinGroups(std::atomic<int32>* parents, int32 a, int32 b)
-{
-	for (;;)
-	{
-		a = FindGroup(parents, a);
-		b = FindGroup(parents, b);
-		if (a == b)
-		{
-			return;
-		}
-		if (a > b)
-		{
-			std::swap(a, b);
-		}
-		int32 expected = b;
-		if (parents[b].compare_exchange_strong(expected, a, std::memory_order_relaxed))
-		{
-			return;
-		}
-	}
-}
-
-void KeepSmaller(std::atomic<int32>& value, int32 candidate)
-{
-	int32 current = value.load(std::memory_order_relaxed);
-	while (candidate < current &&
-		   !value.compare_exchange_weak(current, candidate, std::memory_order_relaxed))
-	{
-	}
-}
-
 bool Larger(const IslandJob& a, const IslandJob& b)
 {
 	return a.size > b.size || (a.size == b.size && a.seed < b.seed);
@@ -113,6 +66,7 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 	const std::vector<b2Body*>& bodies = scratch.allBodies;
 	const std::vector<b2Contact*>& contacts = scratch.allContacts;
 	b2Assert(scratch.bodiesListed && scratch.contactsListed);
+	const b2IslandGroups& groups = scratch.groups;
 
 	b2Timer buildTimer;
 	std::vector<b2Joint*>& joints = scratch.joints;
@@ -126,78 +80,68 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 	const int32 bodyCount = int32(bodies.size());
 	const int32 contactCount = int32(contacts.size());
 	const int32 jointCount = int32(joints.size());
-	scratch.canSeed.resize(size_t(bodyCount));
 
 	struct Pass
 	{
 		b2Body* const* bodies;
 		b2Contact* const* contacts;
 		b2Joint* const* joints;
-		int32 bodyCount;
-		int32 contactCount;
-		std::atomic<int32>* parents;
-		std::atomic<int32>* firstSeed;
-		std::atomic<int32>* seedCount;
-		uint8_t* canSeed;
-	} pass{bodies.data(), contacts.data(), joints.data(), bodyCount, contactCount,
-		   scratch.parents.Reserve(size_t(bodyCount)), scratch.firstSeed.Reserve(size_t(bodyCount)),
-		   scratch.seedCount.Reserve(size_t(bodyCount)), scratch.canSeed.data()};
+		const b2IslandGroups* groups;
+	} pass{bodies.data(), contacts.data(), joints.data(), &groups};
 
-	// 1. Flags cleared, places given, one group per body.
-	RunInParallel(bodyCount + contactCount, kItemGrain, [](void* context, int32 begin, int32 end, int32) {
-		const Pass& p = *static_cast<Pass*>(context);
-		for (int32 i = begin; i < end; ++i)
-		{
-			if (i >= p.bodyCount)
+	// 1. Flags cleared, places given, one group per body (unless the
+	// synchronisation did it in passing).
+	if (scratch.bodiesPrepared == false)
+	{
+		RunInParallel(bodyCount, kItemGrain, [](void* context, int32 begin, int32 end, int32) {
+			const Pass& p = *static_cast<Pass*>(context);
+			for (int32 i = begin; i < end; ++i)
 			{
-				p.contacts[i - p.bodyCount]->m_flags &= ~b2Contact::e_islandFlag;
-				continue;
+				b2Body* b = p.bodies[i];
+				b->m_flags &= ~b2Body::e_islandFlag;
+				b->m_islandIndex = i;
+				p.groups->Reset(i);
 			}
-			b2Body* b = p.bodies[i];
-			b->m_flags &= ~b2Body::e_islandFlag;
-			b->m_islandIndex = i;
-			p.parents[i].store(i, std::memory_order_relaxed);
-			p.firstSeed[i].store(INT_MAX, std::memory_order_relaxed);
-			p.seedCount[i].store(0, std::memory_order_relaxed);
-			p.canSeed[i] = b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody;
-		}
-	}, &pass);
+		}, &pass);
+	}
 
 	// 2. The groups of bodies held together joined: what the search would
 	// cross (a touching, enabled contact without a sensor; a joint whose
-	// bodies are both enabled), except through a static body.
-	RunInParallel(contactCount + jointCount, kItemGrain, [](void* context, int32 begin, int32 end, int32) {
-		const Pass& p = *static_cast<Pass*>(context);
-		for (int32 i = begin; i < end; ++i)
-		{
-			const b2Body* a;
-			const b2Body* b;
-			if (i < p.contactCount)
+	// bodies are both enabled), except through a static body. The contact
+	// update did it for the contacts when it could.
+	if (scratch.contactsJoined == false)
+	{
+		RunInParallel(contactCount, kItemGrain, [](void* context, int32 begin, int32 end, int32) {
+			const Pass& p = *static_cast<Pass*>(context);
+			for (int32 i = begin; i < end; ++i)
 			{
-				const b2Contact* c = p.contacts[i];
+				b2Contact* c = p.contacts[i];
+				c->m_flags &= ~b2Contact::e_islandFlag;
 				const uint32 needed = b2Contact::e_enabledFlag | b2Contact::e_touchingFlag;
 				if ((c->m_flags & needed) != needed || c->m_fixtureA->m_isSensor || c->m_fixtureB->m_isSensor)
 				{
 					continue;
 				}
-				a = c->m_fixtureA->m_body;
-				b = c->m_fixtureB->m_body;
-			}
-			else
-			{
-				const b2Joint* j = p.joints[i - p.contactCount];
-				a = j->m_bodyA;
-				b = j->m_bodyB;
-				if (a->IsEnabled() == false || b->IsEnabled() == false)
+				const b2Body* a = c->m_fixtureA->m_body;
+				const b2Body* b = c->m_fixtureB->m_body;
+				if (a->m_type != b2_staticBody && b->m_type != b2_staticBody)
 				{
-					continue;
+					p.groups->Join(a->m_islandIndex, b->m_islandIndex);
 				}
 			}
-			if (a->m_type == b2_staticBody || b->m_type == b2_staticBody)
+		}, &pass);
+	}
+	RunInParallel(jointCount, kItemGrain, [](void* context, int32 begin, int32 end, int32) {
+		const Pass& p = *static_cast<Pass*>(context);
+		for (int32 i = begin; i < end; ++i)
+		{
+			const b2Joint* j = p.joints[i];
+			const b2Body* a = j->m_bodyA;
+			const b2Body* b = j->m_bodyB;
+			if (a->IsEnabled() && b->IsEnabled() && a->m_type != b2_staticBody && b->m_type != b2_staticBody)
 			{
-				continue;
+				p.groups->Join(a->m_islandIndex, b->m_islandIndex);
 			}
-			JoinGroups(p.parents, a->m_islandIndex, b->m_islandIndex);
 		}
 	}, &pass);
 
@@ -206,11 +150,10 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
 		{
-			if (p.canSeed[i])
+			const b2Body* b = p.bodies[i];
+			if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
 			{
-				const int32 root = FindGroup(p.parents, i);
-				KeepSmaller(p.firstSeed[root], i);
-				p.seedCount[root].fetch_add(1, std::memory_order_relaxed);
+				p.groups->AddSeed(i);
 			}
 		}
 	}, &pass);
@@ -220,10 +163,10 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 	islands.clear();
 	for (int32 i = 0; i < bodyCount; ++i)
 	{
-		const int32 seed = pass.firstSeed[i].load(std::memory_order_relaxed);
-		if (seed != INT_MAX)
+		const int32 seed = groups.firstSeed[i].load(std::memory_order_relaxed);
+		if (seed != b2IslandGroups::kNoSeed)
 		{
-			islands.push_back(IslandJob{seed, pass.seedCount[i].load(std::memory_order_relaxed)});
+			islands.push_back(IslandJob{seed, groups.seedCount[i].load(std::memory_order_relaxed)});
 		}
 	}
 	m_islandCount = int32(islands.size());

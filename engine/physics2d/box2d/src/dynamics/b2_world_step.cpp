@@ -176,15 +176,27 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 	m_stepScratch->bodiesListed = m_workerCount >= 2;
 	m_stepScratch->contactsListed = false;
 	m_stepScratch->resetForImpacts = false;
+	m_stepScratch->bodiesPrepared = false;
+	m_stepScratch->contactsJoined = false;
 	if (m_stepScratch->bodiesListed)
 	{
 		ListBodies();
+		// The island phase's groups, readied by the synchronisation's pass
+		// over the bodies and joined by the contact update's pass over the
+		// contacts, each in passing.
+		b2StepScratch& scratch = *m_stepScratch;
+		const size_t count = scratch.allBodies.size();
+		scratch.groups.parents = scratch.parents.Reserve(count);
+		scratch.groups.firstSeed = scratch.firstSeed.Reserve(count);
+		scratch.groups.seedCount = scratch.seedCount.Reserve(count);
+		scratch.prepareIslands = true;
 	}
 
 	// The broad phase catches up with everything that moved since the last
 	// search (fixtures added, bodies moved by the last solve).
 	m_newContacts = false;
 	SynchronizeAndFindContacts();
+	m_stepScratch->prepareIslands = false;
 
 	m_locked = true;
 

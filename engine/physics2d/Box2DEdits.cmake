@@ -95,6 +95,12 @@ private:
 	void GatherImpactContacts(bool phaseStart, b2Contact** minContact, float* minAlpha);
 	// The library's search for the earliest impact, over those contacts.
 	void FindEarliestImpact(b2Contact** minContact, float* minAlpha);
+	// The same search when nothing but the phase itself changes contacts (the
+	// library's own listener): only the contacts the last impact changed and
+	// those without a time yet are looked at again.
+	void FindEarliestImpactInSlots(b2Contact** minContact, float* minAlpha);
+	// A contact the phase changed is looked at again by the next search.
+	void MarkImpactChanged(b2Contact* contact);
 	// Contacts created since knownHead was the list's head join the search.
 	void AddNewImpactContacts(b2Contact* knownHead);
 "
@@ -245,4 +251,12 @@ znt_box2d_edit("include/box2d/b2_contact_manager.h"
 znt_box2d_edit("src/dynamics/b2_contact_manager.cpp"
   "\tb2Contact::Destroy(c, m_allocator);\n\t--m_contactCount;\n"
   "\tb2Contact::Destroy(c, m_allocator);\n\t--m_contactCount;\n\t++m_destroyCount;\n"
+  1)
+
+# The threaded step's time-of-impact search keeps the contacts it looks at in
+# an array; each contact knows its place there, so that the few contacts an
+# impact changes are found without a search.
+znt_box2d_edit("include/box2d/b2_contact.h"
+  "\tint32 m_toiCount;\n\tfloat m_toi;\n"
+  "\tint32 m_toiCount;\n\tfloat m_toi;\n\tint32 m_impactSlot = -1;  // its place in the world's time-of-impact array\n"
   1)

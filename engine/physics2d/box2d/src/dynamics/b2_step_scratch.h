@@ -126,6 +126,21 @@ struct b2StepScratch
 	// Per piece of the first time-of-impact search: the earliest impact.
 	std::vector<float> pieceAlpha;
 	std::vector<int32> pieceContact;
+
+	// The time-of-impact search's contacts when only the phase changes them
+	// (see b2_world_impacts.cpp): in reverse list order (new contacts, which
+	// come first in the list, go to the end), each with its time of impact
+	// once it has one; the lowest time of each block of slots; the slots
+	// the next search looks at again.
+	bool impactSlotted = false;  // this phase's search uses the slots
+	std::vector<b2Contact*> impactFresh;  // contacts made since the contact update
+	std::vector<b2Contact*> slotContacts;
+	std::vector<float> slotAlpha;
+	std::vector<float> blockAlpha;
+	std::vector<int32> unsettledSlots;
+	std::vector<int32> changedSlots;
+	std::vector<int32> lookAgain;
+	std::vector<uint8_t> blockChanged;
 };
 
 #endif

@@ -5,6 +5,7 @@
 // woken, the listener told) is then done in list order, exactly as the
 // library's own passes do it.
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -65,6 +66,19 @@ bool TreeKeeps(const b2AABB& treeAABB, const b2AABB& aabb, const b2Vec2& displac
 	hugeAABB.lowerBound = fatAABB.lowerBound - 4.0f * r;
 	hugeAABB.upperBound = fatAABB.upperBound + 4.0f * r;
 	return hugeAABB.Contains(treeAABB);
+}
+
+// The first place from `from` on whose mark is set (1), or the size: the
+// marks are mostly clear, and the library's byte search skips them many at
+// a time.
+size_t NextMarked(const std::vector<uint8_t>& marks, size_t from)
+{
+	if (from >= marks.size())
+	{
+		return marks.size();
+	}
+	const void* found = memchr(marks.data() + from, 1, marks.size() - from);
+	return found != nullptr ? size_t(static_cast<const uint8_t*>(found) - marks.data()) : marks.size();
 }
 
 } // namespace
@@ -170,12 +184,8 @@ void b2World::SynchronizeAndFindContacts()
 	}, &pass);
 
 	b2BroadPhase& broadPhase = m_contactManager.m_broadPhase;
-	for (size_t i = 0; i < bodies.size(); ++i)
+	for (size_t i = NextMarked(moved, 0); i < bodies.size(); i = NextMarked(moved, i + 1))
 	{
-		if (moved[i] == 0)
-		{
-			continue;
-		}
 		const b2Body* b = bodies[i];
 		const b2Transform xf1 = Sweep::Start(b);
 		for (b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
@@ -394,13 +404,10 @@ void b2World::CollideContacts()
 	// waking bodies, in any order.
 	if (quietListener && std::find(ahead.begin(), ahead.end(), uint8_t(0)) == ahead.end())
 	{
-		for (size_t i = 0; i < all.size(); ++i)
+		for (size_t i = NextMarked(woke, 0); i < all.size(); i = NextMarked(woke, i + 1))
 		{
-			if (woke[i])
-			{
-				all[i]->m_fixtureA->m_body->SetAwake(true);
-				all[i]->m_fixtureB->m_body->SetAwake(true);
-			}
+			all[i]->m_fixtureA->m_body->SetAwake(true);
+			all[i]->m_fixtureB->m_body->SetAwake(true);
 		}
 		scratch.contactsDestroyCount = manager.m_destroyCount;
 		scratch.contactsListed = true;

@@ -28,7 +28,6 @@
 // bodies they share get no flag (each thread marks the ones its current
 // island took in an array of its own) and are never written.
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <vector>
 
@@ -338,9 +337,9 @@ void b2World::BuildAndSolveIsland(const IslandJob& job, const b2TimeStep& step, 
 	void* memory = allocator.Allocate(sizeof(b2Island));
 	b2Island* island = new (memory) b2Island(bodyCount, contactCount, jointCount, &allocator,
 											 m_contactManager.m_contactListener);
-	memcpy(island->m_bodies, bodies.data(), size_t(bodyCount) * sizeof(b2Body*));
-	memcpy(island->m_contacts, contacts.data(), size_t(contactCount) * sizeof(b2Contact*));
-	memcpy(island->m_joints, joints.data(), size_t(jointCount) * sizeof(b2Joint*));
+	std::copy(bodies.begin(), bodies.end(), island->m_bodies);
+	std::copy(contacts.begin(), contacts.end(), island->m_contacts);
+	std::copy(joints.begin(), joints.end(), island->m_joints);
 	island->m_bodyCount = bodyCount;
 	island->m_staticBodyCount = staticCount;
 	island->m_contactCount = contactCount;

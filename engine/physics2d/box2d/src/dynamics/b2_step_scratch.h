@@ -83,7 +83,10 @@ struct b2StepScratch
 	// joined the groups of the bodies each touching contact holds together.
 	bool contactsJoined = false;
 
+	// Contacts made since an array of them was made (at the list's head).
 	std::vector<b2Contact*> contacts;
+	// The contacts' new manifolds worked out ahead, for a listener that
+	// must be told about the old ones.
 	std::vector<b2ContactUpdate> updates;
 	// The contacts the time-of-impact search still looks at, in list order,
 	// and what working out their times of impact gave.
@@ -93,11 +96,6 @@ struct b2StepScratch
 	// for every contact whether it is updated ahead.
 	std::vector<uint8_t> woke;
 	std::vector<uint8_t> ahead;
-	// The bodies whose fixtures a synchronisation moves, where each body's
-	// proxies start in the displacement array, and the displacements.
-	std::vector<b2Body*> bodies;
-	std::vector<int32> proxyStart;
-	std::vector<b2Vec2> displacements;
 	// The bodies that can seed an island, in body-list order, and whether an
 	// island has taken each in already.
 	std::vector<b2Body*> seeds;
@@ -120,20 +118,20 @@ struct b2StepScratch
 	b2IslandGroups groups;  // over the three arrays above, for this step
 	std::vector<b2Joint*> joints;
 	std::vector<IslandJob> islands;
-	std::vector<IslandJob> smallIslands;
 	std::vector<std::unique_ptr<b2IslandThreadScratch>> threads;
 
 	// Per piece of the first time-of-impact search: the earliest impact.
 	std::vector<float> pieceAlpha;
 	std::vector<int32> pieceContact;
 
+	// Contacts made since the contact update, for the time-of-impact phase.
+	std::vector<b2Contact*> impactFresh;
 	// The time-of-impact search's contacts when only the phase changes them
 	// (see b2_world_impacts.cpp): in reverse list order (new contacts, which
 	// come first in the list, go to the end), each with its time of impact
 	// once it has one; the lowest time of each block of slots; the slots
 	// the next search looks at again.
 	bool impactSlotted = false;  // this phase's search uses the slots
-	std::vector<b2Contact*> impactFresh;  // contacts made since the contact update
 	std::vector<b2Contact*> slotContacts;
 	std::vector<float> slotAlpha;
 	std::vector<float> blockAlpha;

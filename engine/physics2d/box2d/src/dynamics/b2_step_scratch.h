@@ -54,6 +54,7 @@ struct alignas(64) b2IslandThreadScratch
 {
 	std::vector<b2Body*> stack;
 	std::vector<b2Body*> bodies;
+	std::vector<int32> places;  // each body's place in the step's body array
 	std::vector<b2Contact*> contacts;
 	std::vector<b2Joint*> joints;
 	std::vector<uint32_t> staticMarks;

@@ -147,18 +147,27 @@ void b2World::SynchronizeAndFindContacts()
 		for (int32 i = begin; i < end; ++i)
 		{
 			b2Body* b = p.bodies[i];
-			if (p.reset)
+			// Flags and sweeps are mostly clear already (the island phase
+			// clears what it sets): written only when they are not, so that
+			// the bodies' memory is not pulled over to this thread for
+			// nothing.
+			if ((p.reset || p.groups != nullptr) && (b->m_flags & b2Body::e_islandFlag))
+			{
+				b->m_flags &= ~b2Body::e_islandFlag;
+			}
+			if (p.reset && b->m_sweep.alpha0 != 0.0f)
 			{
 				// What the time-of-impact phase starts with.
-				b->m_flags &= ~b2Body::e_islandFlag;
 				b->m_sweep.alpha0 = 0.0f;
 			}
 			if (p.groups != nullptr)
 			{
-				// Nothing reads a body's island flag or index before the
-				// island phase: readied here, in passing.
-				b->m_flags &= ~b2Body::e_islandFlag;
-				b->m_islandIndex = i;
+				// Nothing reads a body's island index before the island
+				// phase: readied here, in passing.
+				if (b->m_islandIndex != i)
+				{
+					b->m_islandIndex = i;
+				}
 				p.groups->Reset(i);
 			}
 			p.moved[i] = 0;
@@ -310,7 +319,7 @@ void b2World::CollideContacts()
 			b2Contact* c = p.contacts[i];
 			p.ahead[i] = 0;
 			p.woke[i] = 0;
-			if (p.groups != nullptr)
+			if (p.groups != nullptr && (c->m_flags & b2Contact::e_islandFlag))
 			{
 				c->m_flags &= ~b2Contact::e_islandFlag;
 			}

@@ -458,10 +458,22 @@ void b2World::GatherImpactContacts(bool phaseStart, b2Contact** minContact, floa
 		int32 earliestContact = -1;
 		for (int32 i = begin; i < end; ++i)
 		{
+			// Written only where it changes anything (most contacts have no
+			// time of impact yet, and the island phase clears its flags).
 			b2Contact* c = p.At(i);
-			c->m_flags &= ~(b2Contact::e_toiFlag | b2Contact::e_islandFlag);
-			c->m_toiCount = 0;
-			c->m_toi = 1.0f;
+			const uint32 stale = c->m_flags & (b2Contact::e_toiFlag | b2Contact::e_islandFlag);
+			if (stale != 0)
+			{
+				c->m_flags &= ~stale;
+			}
+			if (c->m_toiCount != 0)
+			{
+				c->m_toiCount = 0;
+			}
+			if (c->m_toi != 1.0f)
+			{
+				c->m_toi = 1.0f;
+			}
 			p.outcomes[i] = kImpactNotNow;
 			float slot = kUnsettled;
 			if (c->IsEnabled())

@@ -97,7 +97,10 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 			for (int32 i = begin; i < end; ++i)
 			{
 				b2Body* b = p.bodies[i];
-				b->m_flags &= ~b2Body::e_islandFlag;
+				if (b->m_flags & b2Body::e_islandFlag)
+				{
+					b->m_flags &= ~b2Body::e_islandFlag;
+				}
 				b->m_islandIndex = i;
 				p.groups->Reset(i);
 			}
@@ -115,7 +118,10 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 			for (int32 i = begin; i < end; ++i)
 			{
 				b2Contact* c = p.contacts[i];
-				c->m_flags &= ~b2Contact::e_islandFlag;
+				if (c->m_flags & b2Contact::e_islandFlag)
+				{
+					c->m_flags &= ~b2Contact::e_islandFlag;
+				}
 				const uint32 needed = b2Contact::e_enabledFlag | b2Contact::e_touchingFlag;
 				if ((c->m_flags & needed) != needed || c->m_fixtureA->m_isSensor || c->m_fixtureB->m_isSensor)
 				{
@@ -220,10 +226,12 @@ void b2World::BuildAndSolveIsland(const IslandJob& job, const b2TimeStep& step, 
 	b2IslandThreadScratch& own = *scratch.threads[size_t(thread)];
 	std::vector<b2Body*>& stack = own.stack;
 	std::vector<b2Body*>& bodies = own.bodies;
+	std::vector<int32>& places = own.places;
 	std::vector<b2Contact*>& contacts = own.contacts;
 	std::vector<b2Joint*>& joints = own.joints;
 	stack.clear();
 	bodies.clear();
+	places.clear();
 	contacts.clear();
 	joints.clear();
 
@@ -276,9 +284,11 @@ void b2World::BuildAndSolveIsland(const IslandJob& job, const b2TimeStep& step, 
 		if (b->GetType() == b2_staticBody)
 		{
 			bodies.push_back(b);
+			places.push_back(b->m_islandIndex);
 			++staticCount;
 			continue;
 		}
+		places.push_back(b->m_islandIndex);
 		b->m_islandIndex = int32(bodies.size());
 		bodies.push_back(b);
 
@@ -354,6 +364,25 @@ void b2World::BuildAndSolveIsland(const IslandJob& job, const b2TimeStep& step, 
 	if (island->ReadyToSleep())
 	{
 		island->PutToSleep();
+	}
+	// The island flags are only read while islands are built (here, and in
+	// the time-of-impact phase, which starts by clearing them): cleared now,
+	// while this thread holds the memory, the later passes find them clear
+	// and leave the bodies and contacts alone.
+	// Each body gets its place in the body array back too (nothing reads
+	// its island index after the solve), which the next step gives it.
+	for (int32 i = 0; i < bodyCount; ++i)
+	{
+		b2Body* b = bodies[size_t(i)];
+		if (b->m_type != b2_staticBody)
+		{
+			b->m_flags &= ~b2Body::e_islandFlag;
+			b->m_islandIndex = places[size_t(i)];
+		}
+	}
+	for (b2Contact* c : contacts)
+	{
+		c->m_flags &= ~b2Contact::e_islandFlag;
 	}
 	island->~b2Island();
 	allocator.Reset();

@@ -335,6 +335,30 @@ TEST_P(WorkerCounts, IslandsRearrangedBetweenStepsGiveTheSameBits)
     }
 }
 
+TEST_P(WorkerCounts, ThousandsOfSmallIslandsAndAFewLargeGiveTheSameBits)
+{
+    // More islands than are sorted by size: the large ones go first, the
+    // small ones are handed out several at a time.
+    auto run = [](int workers) {
+        b2World world(b2Vec2(0.0f, -10.0f), false);
+        world.SetThreadCount(workers);
+        AddGround(world, 900.0f);
+        for (int i = 0; i < 1500; ++i)
+            AddBox(world, -880.0f + 1.1f * float(i), 0.5f + 0.3f * float(i % 4), 0.05f * float(i % 7), 0.4f);
+        for (int s = 0; s < 3; ++s)
+            for (int k = 0; k < 70; ++k)
+                AddBox(world, 800.0f + 20.0f * float(s), 0.5f + 1.02f * float(k), 0.0f);
+        std::vector<int> islandCounts;
+        for (int i = 0; i < 40; ++i) {
+            world.Step(kStep, 10, 10);
+            islandCounts.push_back(world.GetIslandCount());
+        }
+        EXPECT_GT(islandCounts.back(), 1024);
+        return std::make_pair(StateHash(world), islandCounts);
+    };
+    EXPECT_EQ(run(GetParam()), run(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
 
 TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)

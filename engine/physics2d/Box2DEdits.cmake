@@ -75,6 +75,9 @@ private:
 	// The body list as an array, kept from step to step while no body is
 	// made or destroyed.
 	void ListBodies();
+	// Whether the contact listener and filter are the library's own (no
+	// code of the caller's runs inside the step).
+	bool QuietCallbacks() const;
 	// The contact list as an array: the contacts made since the last
 	// contact update, then the ones it left, unless contacts were destroyed
 	// meanwhile (then the whole list).

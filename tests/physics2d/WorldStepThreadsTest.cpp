@@ -359,6 +359,40 @@ TEST_P(WorkerCounts, ThousandsOfSmallIslandsAndAFewLargeGiveTheSameBits)
     EXPECT_EQ(run(GetParam()), run(1));
 }
 
+TEST_P(WorkerCounts, ForcesLastOneStepWhateverTheCallbacks)
+{
+    // Forces and torques pushed on some bodies before some steps only: a
+    // force left over into the next step would change the bits. With the
+    // library's own filter the forces are cleared in an earlier pass than
+    // with a filter of the caller's.
+    struct Filter : b2ContactFilter {
+    } filter;
+    auto run = [&filter](int workers, bool ownFilter) {
+        b2World world(b2Vec2(0.0f, -10.0f), true);
+        world.SetThreadCount(workers);
+        if (ownFilter)
+            world.SetContactFilter(&filter);
+        BuildPileScene(world);
+        for (int i = 0; i < 90; ++i) {
+            if (i % 3 == 0) {
+                int k = 0;
+                for (b2Body* body = world.GetBodyList(); body; body = body->GetNext(), ++k) {
+                    if (body->GetType() == b2_dynamicBody && k % 5 == 0) {
+                        body->ApplyForceToCenter(b2Vec2(40.0f * float(k % 7) - 120.0f, 300.0f), true);
+                        body->ApplyTorque(float(k % 3) - 1.0f, true);
+                    }
+                }
+            }
+            world.Step(kStep, 10, 10);
+        }
+        return StateHash(world);
+    };
+    for (bool ownFilter : {false, true}) {
+        SCOPED_TRACE(ownFilter ? "the caller's filter" : "the library's filter");
+        EXPECT_EQ(run(GetParam(), ownFilter), run(1, ownFilter));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
 
 TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)

@@ -79,6 +79,10 @@ struct b2StepScratch
 	// bodies also readies them for the island phase (flag cleared, place
 	// given, a group of its own), and bodiesPrepared says it did.
 	bool prepareIslands = false;
+	// Set for the synchronisation before the time-of-impact phase when it
+	// may clear the bodies' forces too (forcesCleared: it did).
+	bool clearForces = false;
+	bool forcesCleared = false;
 	bool bodiesPrepared = false;
 	// Whether the contact update cleared every contact's island flag and
 	// joined the groups of the bodies each touching contact holds together.

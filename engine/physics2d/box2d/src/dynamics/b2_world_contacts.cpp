@@ -139,9 +139,10 @@ void b2World::SynchronizeAndFindContacts()
 		uint8_t* moved;
 		const b2BroadPhase* broadPhase;
 		bool reset;
+		bool clearForces;
 		const b2IslandGroups* groups;  // null unless the islands are readied too
 	} pass{bodies.data(), moved.data(), &m_contactManager.m_broadPhase, m_stepScratch->resetForImpacts,
-		   m_stepScratch->prepareIslands ? &m_stepScratch->groups : nullptr};
+		   m_stepScratch->clearForces, m_stepScratch->prepareIslands ? &m_stepScratch->groups : nullptr};
 	RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end, int32) {
 		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
@@ -159,6 +160,11 @@ void b2World::SynchronizeAndFindContacts()
 			{
 				// What the time-of-impact phase starts with.
 				b->m_sweep.alpha0 = 0.0f;
+			}
+			if (p.clearForces && (b->m_force.x != 0.0f || b->m_force.y != 0.0f || b->m_torque != 0.0f))
+			{
+				b->m_force.SetZero();
+				b->m_torque = 0.0f;
 			}
 			if (p.groups != nullptr)
 			{

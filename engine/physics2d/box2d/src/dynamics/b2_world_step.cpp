@@ -14,6 +14,7 @@
 // the time-of-impact search) runs on the stepping thread in list order.
 #include <cstring>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "box2d/b2_body.h"
@@ -178,6 +179,8 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 	m_stepScratch->resetForImpacts = false;
 	m_stepScratch->bodiesPrepared = false;
 	m_stepScratch->contactsJoined = false;
+	m_stepScratch->clearForces = false;
+	m_stepScratch->forcesCleared = false;
 	if (m_stepScratch->bodiesListed)
 	{
 		ListBodies();
@@ -224,10 +227,16 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 		if (m_stepComplete)
 		{
 			// With workers, the bodies' time-of-impact state is reset in the
-			// same pass over them.
+			// same pass over them, and their forces cleared when nothing can
+			// read or add forces before the step ends: nothing in the phase
+			// reads them, and with the library's own listener and filter no
+			// code of the caller's runs in it.
 			m_stepScratch->resetForImpacts = m_stepScratch->bodiesListed;
+			m_stepScratch->clearForces = m_stepScratch->bodiesListed && m_clearForces && QuietCallbacks();
 			SynchronizeAndFindContacts();
+			m_stepScratch->forcesCleared = m_stepScratch->clearForces;
 			m_stepScratch->resetForImpacts = false;
+			m_stepScratch->clearForces = false;
 		}
 		b2Timer timer;
 		SolveTOI(step);
@@ -239,7 +248,7 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 		m_inv_dt0 = step.inv_dt;
 	}
 
-	if (m_clearForces)
+	if (m_clearForces && m_stepScratch->forcesCleared == false)
 	{
 		if (m_stepScratch->bodiesListed)
 		{
@@ -248,8 +257,13 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 				b2Body* const* bodies = static_cast<b2Body* const*>(context);
 				for (int32 i = begin; i < end; ++i)
 				{
-					bodies[i]->m_force.SetZero();
-					bodies[i]->m_torque = 0.0f;
+					// Most bodies have no force: written only when there is one.
+					b2Body* b = bodies[i];
+					if (b->m_force.x != 0.0f || b->m_force.y != 0.0f || b->m_torque != 0.0f)
+					{
+						b->m_force.SetZero();
+						b->m_torque = 0.0f;
+					}
 				}
 			}, all.data());
 		}
@@ -496,6 +510,14 @@ void b2World::RunInParallel(int32 count, int32 grain, WorkerTask::RunFunction ru
 	// This thread takes items too rather than wait idle.
 	task.Work(0);
 	WaitForTaskDone(task, m_doneSignal);
+}
+
+bool b2World::QuietCallbacks() const
+{
+	const b2ContactListener* listener = m_contactManager.m_contactListener;
+	const b2ContactFilter* filter = m_contactManager.m_contactFilter;
+	return (listener == nullptr || typeid(*listener) == typeid(b2ContactListener)) &&
+		   (filter == nullptr || typeid(*filter) == typeid(b2ContactFilter));
 }
 
 void b2World::ListBodies()

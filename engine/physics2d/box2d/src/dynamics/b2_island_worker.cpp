@@ -12,7 +12,13 @@ namespace
 // much faster than this; between steps (a frame apart) the workers sleep.
 constexpr std::chrono::microseconds kWorkerSpin(200);
 constexpr std::chrono::microseconds kSteppingSpin(2000);
-// Pauses between two looks at the clock.
+// Pauses between two looks at the clock. After each look a spinning thread
+// also gives its processor up to any other thread waiting for it: with as
+// many workers as processors (the stepping thread makes one thread more) or
+// other programs busy, a spinning worker may share a processor with the
+// stepping thread or with the worker holding the phase's last items, and
+// spinning through its time slice would hold back the very thread it waits
+// for. With a processor free the call returns at once.
 constexpr int kPausesPerLook = 64;
 
 bool Open(uint32_t generation, uint32_t seen)
@@ -50,6 +56,7 @@ void WaitForTaskDone(WorkerTask& task, WorkerSignal& doneSignal)
 		{
 			break;
 		}
+		std::this_thread::yield();
 	}
 	// A worker holding the last items was held up (the machine is busy):
 	// sleep until the one that finishes them says so.
@@ -94,6 +101,7 @@ bool IslandWorkerThread::WaitForTask(uint32_t seen)
 		{
 			break;
 		}
+		std::this_thread::yield();
 	}
 	// Counted as asleep before the last look under the signal's lock: the
 	// stepping thread opens a task, then looks at the sleepers; one of the

@@ -2,20 +2,26 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
+#include <wx/glcanvas.h>
 #include <wx/grid.h>
+#include <wx/log.h>
 #include <wx/propgrid/manager.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/treectrl.h>
 
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
+#include "editor/DragAndDropFile.h"
 #include "editor/EditorConfig.h"
 #include "editor/EditorState.h"
+#include "editor/GLParent.h"
 #include "editor/GuiPicture.h"
 #include "editor/SettingsPanel.h"
 #include "editor/TextSplashScreen.h"
 #include "editor/media/MediaList.h"
+#include "editor/properties/PropertyPage.h"
+#include "editor/scene/GLCanvas.h"
+#include "editor/scene/SceneList.h"
 
 wxStatusBar* statusBar = nullptr;
 
@@ -105,10 +111,7 @@ void MyFrame::BuildLeftNotebook()
     auto* notebook = new wxAuiNotebook(this, wxID_ANY, wxPoint(client.x, client.y), wxSize(320, 250), wxAUI_NB_TOP);
     const wxBitmap page = LoadGuiBitmap("GUI/page.png", wxBITMAP_TYPE_PNG);
     notebook->AddPage(m_mediaList, "Media", true, page);
-    // The scene tree: the entities of the scene shown, listed by kind.
-    m_sceneList = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(300, 250),
-                                 wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE, wxDefaultValidator,
-                                 "treeCtrl");
+    m_sceneList = new cSceneList(this, m_iconSize);
     notebook->AddPage(m_sceneList, "Scene", false, page);
     m_mgr.AddPane(notebook,
                   wxAuiPaneInfo().Name("test8").Caption("Media Manager").Left().Layer(1).Position(1).CloseButton(false));
@@ -122,11 +125,16 @@ void MyFrame::BuildHiddenPanes()
     m_mgr.AddPane(CreateTextCtrl(), wxAuiPaneInfo().Name("text_content").CenterPane().Hide());
 }
 
+wxPropertyGridManager* MyFrame::GetInspector()
+{
+    return m_propertyPage;
+}
+
 void MyFrame::BuildInspectorPane()
 {
-    m_propertyPage = new wxPropertyGridManager(this, CommandIds::kInspector, wxDefaultPosition, wxSize(265, 300),
-                                               wxPG_SPLITTER_AUTO_CENTER | wxPG_DESCRIPTION | wxPG_NO_INTERNAL_BORDER,
-                                               "wxPropertyGrid");
+    m_propertyPage = new cPropertyPage(this, CommandIds::kInspector, wxDefaultPosition, wxSize(265, 300),
+                                       wxPG_SPLITTER_AUTO_CENTER | wxPG_DESCRIPTION | wxPG_NO_INTERNAL_BORDER,
+                                       "wxPropertyGrid");
     m_mgr.AddPane(m_propertyPage, wxAuiPaneInfo().Name("Properties").Caption("Properties").PinButton(true));
     // On the manager itself: its own handling (floating the pane) comes
     // after a bound handler, and only for the buttons this one passes on.
@@ -166,11 +174,20 @@ wxAuiNotebook* MyFrame::CreateNotebook()
                                         m_notebookStyle);
     m_sceneNotebook->Freeze();
     const wxBitmap page = LoadGuiBitmap("GUI/page.png", wxBITMAP_TYPE_PNG);
-    // The scene page; the scene canvas is placed in it.
-    auto* host = new wxWindow(m_sceneNotebook, wxID_ANY, wxDefaultPosition, wxSize(640, 480),
-                              wxFULL_REPAINT_ON_RESIZE, "panel");
-    host->SetBackgroundColour(wxColour(128, 128, 128));
+    // RGBA with alpha, double buffered, at least 8 bits a channel.
+    static const int attributes[] = {WX_GL_RGBA,         WX_GL_DOUBLEBUFFER, WX_GL_MIN_RED,  8, WX_GL_MIN_GREEN, 8,
+                                     WX_GL_MIN_BLUE,     8,                  WX_GL_MIN_ALPHA, 8, 0};
+    if (!wxGLCanvas::IsDisplaySupported(attributes))
+        wxLogError("Unable to create OpenGL device");
+    m_canvas = nullptr;
+    SplashText("Creating OpenGL device...");
+    auto* host = new GLParent(m_sceneNotebook);
+    m_canvas = new ZNTGLCanvas(host, this, host, attributes);
+    host->m_canvas = m_canvas;
+    m_canvas->SetInspector(m_propertyPage);
     m_sceneNotebook->AddPage(host, "Scene 1", false, page);
+    m_canvas->SetSize(wxSize(320, 240));
+    m_canvas->SetDropTarget(new cDragAndDropFile(m_canvas));
     m_sceneNotebook->SetPageText(0, "Scene 1");
     m_sceneNotebook->Thaw();
     return m_sceneNotebook;
@@ -202,9 +219,5 @@ void MyFrame::ShowPropertiesPane(bool show, const wxString& pageName)
         pane.Hide();
         m_mgr.Update();
     }
-    if (!pageName.empty() && m_propertyPage->GetPageCount() > 0) {
-        const int page = m_propertyPage->GetPageByName(pageName);
-        if (page != wxNOT_FOUND && page != m_propertyPage->GetSelectedPage())
-            m_propertyPage->SelectPage(page);
-    }
+    SelectInspectorPage(pageName);
 }

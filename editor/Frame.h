@@ -8,7 +8,12 @@
 #include <wx/string.h>
 
 class cDockArt;
+class cEntity;
 class cMediaList;
+class cPropertyPage;
+class cSceneList;
+class ZNTGLCanvas;
+struct ResolutionEntry;
 class wxAuiNotebook;
 class wxAuiToolBar;
 class wxChoice;
@@ -37,8 +42,10 @@ public:
     cDockArt* GetDockArt() { return m_dockArt; }
     void UpdateDockLayout() { m_mgr.Update(); }
     cMediaList* GetMediaList() { return m_mediaList; }
-    wxTreeCtrl* GetSceneList() { return m_sceneList; }
-    wxPropertyGridManager* GetInspector() { return m_propertyPage; }
+    cSceneList* GetSceneList() { return m_sceneList; }
+    ZNTGLCanvas* GetCanvas() { return m_canvas; }
+    wxPropertyGridManager* GetInspector();
+    cPropertyPage* GetPropertyPage() { return m_propertyPage; }
     wxAuiNotebook* GetSceneNotebook() { return m_sceneNotebook; }
     wxAuiToolBar* GetFileToolbar() { return m_fileToolbar; }
     wxChoice* GetSceneChoice() { return m_sceneChoice; }
@@ -53,6 +60,22 @@ public:
     void CreateResolutionToolbar();
     wxGrid* CreateGrid();
     wxTextCtrl* CreateTextCtrl(const wxString& text = wxString());
+
+    // The resolution toolbar: its choice rebuilt from the project's
+    // resolutions, and the working resolution selected and shown.
+    void RefillResolutionChoice();
+    void UpdateResolutionSelect();
+
+    // Entities and the inspector, as the canvas and the scene list use them.
+    // Kinds: 0 sprite, 1 text, 2 edit box, 3 virtual button, 4 particles.
+    void AddEntity(int kind, float x, float y, const wxString& imageName, const wxString& text);
+    void EnableEditAnimation(bool enable);
+    void ShowPropertiesFor(bool show, cEntity* entity);
+    void ShowSelectionProperties();
+    void RefreshPropertyPageState(bool disableFirst);
+    // The grid and scene settings dialogs; true when OK ended them.
+    bool ShowGridSettings();
+    bool ShowSceneSettings();
 
     void DisableClipboardCommands();
     void UpdateClipboardCommands(bool hasSelection, bool clipboardHasEntity);
@@ -131,8 +154,14 @@ private:
     void SavePerspectives();
     // Creating a project from the welcome dialog.
     void CreateNewProject();
+    void EnableInspectorPage(bool enable);
+    void SelectInspectorPage(const wxString& name);
+    void ShowChosenResolution(const ResolutionEntry& entry);
+    void FinishResolutionChoice();
+    // Makes the canvas's context current; false while the engine is not running.
+    bool UseEngine();
 
-    wxPropertyGridManager* m_propertyPage = nullptr;
+    cPropertyPage* m_propertyPage = nullptr;
     wxAuiManager m_mgr;
     bool noProjectChosen = true;
     cDockArt* m_dockArt = nullptr;
@@ -150,7 +179,8 @@ private:
     wxArrayString m_perspectives;
     int m_notebookStyle = 0;
     cMediaList* m_mediaList = nullptr;
-    wxTreeCtrl* m_sceneList = nullptr;
+    cSceneList* m_sceneList = nullptr;
+    ZNTGLCanvas* m_canvas = nullptr;
     wxString m_installPath;
     wxChoice* m_sceneChoice = nullptr;
     wxChoice* m_orientationChoice = nullptr;

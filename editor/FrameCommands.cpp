@@ -12,6 +12,7 @@
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
 #include "editor/Preferences.h"
+#include "editor/media/MediaList.h"
 #include "editor/project/ProjectSettings.h"
 
 using namespace CommandIds;
@@ -128,22 +129,16 @@ void MyFrame::OnCreateText(wxCommandEvent&) {}
 void MyFrame::OnCreateEditBox(wxCommandEvent&) {}
 void MyFrame::OnCreateVirtualButton(wxCommandEvent&) {}
 void MyFrame::OnCreateParticles(wxCommandEvent&) {}
-void MyFrame::OnAddFolder(wxCommandEvent&) {}
-void MyFrame::OnAddMedia(wxCommandEvent&) {}
-void MyFrame::OnRefreshMedia(wxCommandEvent&) {}
+void MyFrame::OnAddFolder(wxCommandEvent&) { m_mediaList->OnAddFolder(); }
+void MyFrame::OnAddMedia(wxCommandEvent&) { m_mediaList->OnAddMedia(); }
+void MyFrame::OnRefreshMedia(wxCommandEvent&) { m_mediaList->RefreshMediaTree(); }
 void MyFrame::OnCreateAnimation(wxCommandEvent&) {}
 void MyFrame::OnEditAnimation(wxCommandEvent&) {}
-void MyFrame::OnResetZoom(wxCommandEvent&) {}
-void MyFrame::OnCentreScene(wxCommandEvent&) {}
 void MyFrame::OnResetDynamicResolution(wxCommandEvent&) {}
-void MyFrame::OnGridSettings(wxCommandEvent&) {}
-void MyFrame::OnSceneSettings(wxCommandEvent&) {}
 void MyFrame::OnUserGuide(wxCommandEvent&) {}
 void MyFrame::OnExampleProjects(wxCommandEvent&) {}
 void MyFrame::OnOpenInIde(wxCommandEvent&) {}
 void MyFrame::OnSceneChoice(wxCommandEvent&) {}
-void MyFrame::OnOrientationChoice(wxCommandEvent&) {}
-void MyFrame::OnResolutionChoice(wxCommandEvent&) {}
 
 void MyFrame::OnViewGrid(wxCommandEvent&)
 {

@@ -126,24 +126,6 @@ void MyFrame::BuildSceneToolbar()
     AddToolbarPane(toolbar, "Scene Toolbar", 2);
 }
 
-void MyFrame::CreateResolutionToolbar()
-{
-    auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);
-    m_orientationChoice = new wxChoice(toolbar, kToolbarChoice, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                       wxDefaultValidator, "choice");
-    m_orientationChoice->Append("Portrait");
-    m_orientationChoice->Append("Landscape");
-    m_orientationChoice->Append("Both");
-    m_orientationChoice->Bind(wxEVT_CHOICE, &MyFrame::OnOrientationChoice, this);
-    toolbar->AddControl(m_orientationChoice, wxString());
-    m_resolutionChoice = new wxChoice(toolbar, kToolbarChoice, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                                      wxDefaultValidator, "choice");
-    m_resolutionChoice->Bind(wxEVT_CHOICE, &MyFrame::OnResolutionChoice, this);
-    toolbar->AddControl(m_resolutionChoice, wxString());
-    toolbar->Realize();
-    AddToolbarPane(toolbar, "Resolution Toolbar", 3);
-}
-
 void MyFrame::BuildIdeToolbar()
 {
     auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0);

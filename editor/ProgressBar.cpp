@@ -17,6 +17,12 @@ cProgressBar::cProgressBar(const wxString& title, wxWindow* parent, std::uint32_
 
 void cProgressBar::Advance(const wxString& message)
 {
-    Update(static_cast<int>(ProgressPercent(m_done, m_total)), message);
+    const unsigned percent = ProgressPercent(m_done, m_total);
+    const auto now = std::chrono::steady_clock::now();
+    if (percent != m_shownPercent || now - m_shownAt >= std::chrono::milliseconds(50)) {
+        Update(static_cast<int>(percent), message);
+        m_shownPercent = percent;
+        m_shownAt = now;
+    }
     ++m_done;
 }

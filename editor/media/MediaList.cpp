@@ -1,62 +1,30 @@
 #include "editor/media/MediaList.h"
 
-#include <wx/artprov.h>
-#include <wx/dir.h>
-#include <wx/filename.h>
+#include <algorithm>
+
+#include <wx/filefn.h>
 #include <wx/imaglist.h>
-#include <wx/log.h>
+#include <wx/msgdlg.h>
 
 #include "editor/GuiPicture.h"
-#include "editor/TextCodec.h"
-#include "editor/media/MediaFont.h"
-#include "engine/core/EngineCommands.h"
+#include "editor/media/ThumbnailIcon.h"
+#include "editor/project/ProjectFile.h"
 
 namespace {
 
-class cDirectoryTraverser : public wxDirTraverser {
-public:
-    cDirectoryTraverser(wxArrayString& folders, wxArrayString& files) : m_folders(folders), m_files(files) {}
-
-    wxDirTraverseResult OnDir(const wxString& path) override
-    {
-        if (!cMediaList::IsSkippedEntry(path))
-            m_folders.Add(path);
-        return wxDIR_CONTINUE;
-    }
-    wxDirTraverseResult OnFile(const wxString& path) override
-    {
-        if (!cMediaList::IsSkippedEntry(path))
-            m_files.Add(path);
-        return wxDIR_CONTINUE;
-    }
-
-private:
-    wxArrayString& m_folders;
-    wxArrayString& m_files;
-};
-
-wxBitmap Greyed(const wxBitmap& bitmap)
-{
-    if (!bitmap.IsOk())
-        return bitmap;
-    return wxBitmap(bitmap.ConvertToImage().ConvertToGreyscale(0.297, 0.589, 0.114));
-}
-
 // A square icon of the tree's size; an empty picture stays empty but keeps
 // the icon positions of the list.
-wxBitmap IconOfSize(const wxImage& image, unsigned size)
+wxImage IconOfSize(const wxImage& image, unsigned size)
 {
     if (!image.IsOk()) {
         wxImage blank(static_cast<int>(size), static_cast<int>(size));
         blank.InitAlpha();
-        for (unsigned y = 0; y < size; ++y)
-            for (unsigned x = 0; x < size; ++x)
-                blank.SetAlpha(int(x), int(y), 0);
-        return wxBitmap(blank);
+        std::fill_n(blank.GetAlpha(), size_t(size) * size, static_cast<unsigned char>(0));
+        return blank;
     }
     if (unsigned(image.GetWidth()) == size && unsigned(image.GetHeight()) == size)
-        return wxBitmap(image);
-    return wxBitmap(image.Scale(int(size), int(size), wxIMAGE_QUALITY_NEAREST));
+        return image;
+    return image.Scale(int(size), int(size), wxIMAGE_QUALITY_NEAREST);
 }
 
 }  // namespace
@@ -65,21 +33,61 @@ cMediaList::cMediaList(wxWindow* parent, unsigned size)
     : wxTreeCtrl(parent, wxID_ANY, wxPoint(0, 0), wxSize(300, 250),
                  wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxBORDER_NONE, wxDefaultValidator,
                  "treeCtrl"),
+      kind(0),
       iconSize(size)
 {
+    Init();
+}
+
+cMediaList::cMediaList(cAnimationFrameTarget* owner, wxWindow* parent, unsigned size, const wxPoint& position,
+                       const wxSize& treeSize, long style)
+    : wxTreeCtrl(parent, wxID_ANY, position, treeSize, style, wxDefaultValidator, "treeCtrl"),
+      kind(1),
+      iconSize(size),
+      animationDialog(owner)
+{
+    Init();
+}
+
+cMediaList::cMediaList(cImageChooserDialog* owner, wxWindow* parent, unsigned size, const wxPoint& position,
+                       const wxSize& treeSize, long style)
+    : wxTreeCtrl(parent, wxID_ANY, position, treeSize, style, wxDefaultValidator, "treeCtrl"),
+      kind(1),
+      iconSize(size),
+      imageChooser(owner)
+{
+    Init();
+}
+
+cMediaList::~cMediaList()
+{
+    // The tree shows one of the two lists without owning it; an embedded
+    // tree owns neither.
+    SetImageList(nullptr);
+    delete colourImageList;
+    delete greyImageList;
+}
+
+void cMediaList::Init()
+{
+    chosenImage.clear();
+    progress = nullptr;
     BuildImageLists();
     ToggleWindowStyle(wxTR_HIDE_ROOT);
     AddRoot("Project");
     Refresh();
     Update();
-}
-
-cMediaList::~cMediaList()
-{
-    // The tree shows one of the two lists without owning it.
-    SetImageList(nullptr);
-    delete colourImageList;
-    delete greyImageList;
+    if (!IsEmbedded()) {
+        Bind(wxEVT_RIGHT_DOWN, &cMediaList::OnContextMenu, this);
+        Bind(wxEVT_TREE_END_LABEL_EDIT, &cMediaList::OnEndLabelEdit, this);
+        Bind(wxEVT_TREE_BEGIN_DRAG, &cMediaList::OnBeginDrag, this);
+        // The context menu's commands come back to the tree that showed it.
+        Bind(wxEVT_MENU, &cMediaList::OnMenuCommand, this, kAddFolderId, kCreateSpriteSheetId);
+    } else if (animationDialog) {
+        Bind(wxEVT_TREE_ITEM_ACTIVATED, &cMediaList::OnItemActivated, this);
+    } else if (imageChooser) {
+        Bind(wxEVT_TREE_SEL_CHANGED, &cMediaList::OnSelectionChanged, this);
+    }
 }
 
 bool cMediaList::IsSkippedEntry(const wxString& path)
@@ -92,19 +100,35 @@ bool cMediaList::IsSkippedBelowMedia(const wxString& relativePath)
     return relativePath.Contains(".zntd") || relativePath.Contains(".byc") || relativePath.Contains(" subimages.txt");
 }
 
+bool cMediaList::IsPngOrJpg(const wxString& path)
+{
+    return path.Contains(".png") || path.Contains(".jpg");
+}
+
 void cMediaList::BuildImageLists()
 {
+    // An embedded tree shows the main tree's icons and owns no list.
+    if (IsEmbedded())
+        return;
     SetImageList(nullptr);
     delete colourImageList;
     delete greyImageList;
-    const wxBitmap folder = IconOfSize(LoadGuiImage("GUI/folder.png", wxBITMAP_TYPE_PNG), iconSize);
-    const wxBitmap file = IconOfSize(LoadGuiImage("GUI/plus.png"), iconSize);
+    colourImageList = nullptr;
+    greyImageList = nullptr;
+
+    const wxImage plus = LoadGuiImage("GUI/plus.png");
+    if (!plus.IsOk()) {
+        // Where the editor looked for its pictures.
+        wxMessageBox(wxGetCwd(), "info", wxOK | wxCENTRE);
+    }
+    const wxImage folder = IconOfSize(LoadGuiImage("GUI/folder.png", wxBITMAP_TYPE_PNG), iconSize);
+    const wxImage file = IconOfSize(plus, iconSize);
     colourImageList = new wxImageList(int(iconSize), int(iconSize), true, 2);
-    colourImageList->Add(folder);
-    colourImageList->Add(file);
+    colourImageList->Add(wxBitmap(folder));
+    colourImageList->Add(wxBitmap(file));
     greyImageList = new wxImageList(int(iconSize), int(iconSize), true, 2);
-    greyImageList->Add(Greyed(folder));
-    greyImageList->Add(Greyed(file));
+    greyImageList->Add(wxBitmap(ThumbnailIcon::Grey(folder)));
+    greyImageList->Add(wxBitmap(ThumbnailIcon::Grey(file)));
     SetImageList(colourImageList);
 }
 
@@ -118,94 +142,65 @@ void cMediaList::SetProjectFolder(const wxString& folder, const wxString& name)
 
 void cMediaList::SetBaseResolutionMode(bool base)
 {
+    if (IsEmbedded())
+        return;
     SetImageList(base ? colourImageList : greyImageList);
 }
 
 const wxBitmap* cMediaList::FindThumbnail(const wxString& name, bool grey) const
 {
-    const wxString key = (name.Contains("raw:") ? name : "raw:" + mediaFolder + "/" + name).Lower();
-    for (const MediaThumbnail& thumbnail : grey ? greyThumbnails : colourThumbnails)
-        if (thumbnail.path.Lower() == key)
-            return &thumbnail.bitmap;
+    const wxString key =
+        name.Contains("raw:") ? name : "raw:" + wxString::FromUTF8(GetProjectFile().GetProjectFolder()) + "/media/" + name;
+    const auto found = thumbnailIndex.find(key.Lower());
+    if (found == thumbnailIndex.end())
+        return nullptr;
+    return grey ? &greyThumbnails[found->second].bitmap : &colourThumbnails[found->second].bitmap;
+}
+
+int cMediaList::GetIconIndex(const wxString& enginePath) const
+{
+    for (size_t i = 0; i < sharedThumbnails.size(); ++i)
+        if (sharedThumbnails[i].path == enginePath)
+            return int(i) + 2;
+    return -1;
+}
+
+const MediaThumbnail* cMediaList::FindShared(const wxString& key) const
+{
+    for (const MediaThumbnail& known : sharedThumbnails)
+        if (known.path == key)
+            return &known;
     return nullptr;
 }
 
-void cMediaList::RefreshMediaTree()
+int cMediaList::SharedIconIndex(const wxString& key, int fallback) const
 {
-    BuildImageLists();
-    const std::vector<MediaFont> before = MediaFontList;
-    MediaFontList.clear();
-    DeleteAllItems();
+    const MediaThumbnail* known = FindShared(key);
+    return known ? known->iconIndex : fallback;
+}
+
+int cMediaList::AddThumbnail(const wxString& key, const wxBitmap& colour)
+{
+    return AddThumbnailIcons(key, colour, wxBitmap(ThumbnailIcon::Grey(colour.ConvertToImage())));
+}
+
+int cMediaList::AddThumbnailIcons(const wxString& key, const wxBitmap& colour, const wxBitmap& grey)
+{
+    greyThumbnails.push_back(MediaThumbnail{key, grey, -1});
+    if (greyImageList)
+        greyImageList->Add(grey);
+    const int index = colourImageList ? colourImageList->GetImageCount() : -1;
+    if (colourImageList)
+        colourImageList->Add(colour);
+    colourThumbnails.push_back(MediaThumbnail{key, colour, index});
+    // The first record of a key is the one found.
+    thumbnailIndex.emplace(key.Lower(), colourThumbnails.size() - 1);
+    return index;
+}
+
+void cMediaList::ClearThumbnails()
+{
     colourThumbnails.clear();
     greyThumbnails.clear();
-    AddRoot(wxString());
-
-    wxArrayString folders;
-    wxArrayString files;
-    if (wxDir::Exists(mediaFolder)) {
-        // An unreadable folder lists nothing rather than stopping the editor with a box.
-        wxLogNull quiet;
-        wxDir dir(mediaFolder);
-        cDirectoryTraverser traverser(folders, files);
-        if (dir.IsOpened())
-            dir.Traverse(traverser, wxString(), wxDIR_DEFAULT);
-    }
-    // Parents before children, each level in name order, so the tree does
-    // not depend on the order the file system lists its entries in.
-    folders.Sort();
-    files.Sort();
-    AddFolderItems(folders, true);
-    AddFolderItems(files, false);
-    Refresh();
-    FontListChanged = true;
-    MediaFontList = MergeFontLists(before, MediaFontList);
-}
-
-void cMediaList::AddFolderItems(const wxArrayString& paths, bool folders)
-{
-    for (wxString path : paths) {
-        path.Replace("\\", "/");
-        wxString relative = path;
-        relative.Replace(mediaFolder, wxString());
-        if (IsSkippedBelowMedia(relative))
-            continue;
-        const wxArrayString parts = wxSplit(relative, '/', '\0');
-        wxArrayString components;
-        for (const wxString& part : parts)
-            if (!part.empty())
-                components.Add(part);
-        if (components.empty())
-            continue;
-        // Walk down the folder items to the one that holds this entry.
-        wxTreeItemId parent = GetRootItem();
-        bool placed = true;
-        for (size_t i = 0; i + 1 < components.size() && placed; ++i) {
-            placed = false;
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie)) {
-                auto* info = dynamic_cast<cFileInfo*>(GetItemData(child));
-                if (info && info->isFolder && GetItemText(child) == components[i]) {
-                    parent = child;
-                    placed = true;
-                    break;
-                }
-            }
-        }
-        if (!placed)
-            continue;  // inside a folder the scan skipped
-        auto* info = new cFileInfo(folders, path);
-        AppendItem(parent, components.Last(), folders ? kFolderIcon : kFileIcon, -1, info);
-        if (!folders && path.Lower().Contains(".ttf"))
-            AddFont(path);
-    }
-}
-
-void cMediaList::AddFont(const wxString& path)
-{
-    wxString name = path.AfterLast('/');
-    name.Replace(".ttf", wxString());
-    name.Replace(".TTF", wxString());
-    const std::string enginePath = TextToFileBytes("raw:" + path);
-    const int fontId = static_cast<int>(EngineCommands::LoadFont(enginePath.c_str()));
-    MediaFontList.push_back(MediaFont{name, path, fontId});
+    thumbnailIndex.clear();
 }

@@ -12,6 +12,11 @@ void PreserveTextures()
     cImageTexture::PreserveAllTextures();
 }
 
+void RecreateTextures()
+{
+    cImageTexture::RecreateAllTextures();
+}
+
 cImageTexture* LoadImage(const char* path)
 {
     return new cImageTexture(path ? path : "");

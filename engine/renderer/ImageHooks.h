@@ -11,6 +11,9 @@ namespace ImageHooks {
 /// Asks every image to keep a compressed copy of its pixels before the
 /// graphics context may be lost.
 void PreserveTextures();
+/// Once a new graphics context is current: every image's texture made again
+/// from its kept pixels.
+void RecreateTextures();
 
 /// A new image loaded from the path, not registered; null when it cannot be
 /// loaded.

@@ -9,4 +9,9 @@ void FinishCurrentTarget()
     cFrameBufferTarget::ReturnToScreen();
 }
 
+void RecreateTargets()
+{
+    cFrameBufferTarget::RecreateAll();
+}
+
 } // namespace RenderTargetHooks

@@ -7,9 +7,21 @@
 
 namespace {
 
-// The platform starts make the built-in shaders once they have a context.
+// The built-in shaders for the context a platform start has just made
+// current. After an earlier context was let go, every shader already has
+// its sources: each gets a new program in this context, and none of the old
+// names (which mean nothing here, or something else) is touched.
+void MakeShadersForNewContext()
+{
+    if (cShaderProgram::DefaultColorShader) {
+        cShaderProgram::RecreateAll();
+        return;
+    }
+    cShaderProgram::CreateDefaultShaders();
+}
+
 const bool defaultShadersInstalled = [] {
-    GetPlatformStartHooks().createDefaultShaders = &cShaderProgram::CreateDefaultShaders;
+    GetPlatformStartHooks().createDefaultShaders = &MakeShadersForNewContext;
     return true;
 }();
 

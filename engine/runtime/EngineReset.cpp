@@ -22,6 +22,7 @@
 #include "engine/renderer/ShaderHooks.h"
 #include "engine/runtime/AdvertHooks.h"
 #include "engine/runtime/DefaultCamera.h"
+#include "engine/runtime/GraphicsHandOver.h"
 #include "engine/runtime/ServiceIdentifiers.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Scene3DHooks.h"
@@ -212,6 +213,8 @@ void EngineCommands::ShutdownEngine()
     NetworkHooks::DeleteAllSocketListeners();
     // The 2D world's island workers: no thread of the engine outlives it.
     PhysicsWorld2D::StopWorkers();
+    // What lives only in the GL context is kept while it is still current.
+    GraphicsHandOver::Release();
     // Sensors, video, sounds, music and the GL context.
     PlatformCleanUp();
     engineStarted = false;

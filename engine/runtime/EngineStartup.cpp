@@ -19,6 +19,7 @@
 #include "engine/runtime/CompanyName.h"
 #include "engine/runtime/DefaultCamera.h"
 #include "engine/runtime/FrameHooks.h"
+#include "engine/runtime/GraphicsHandOver.h"
 #include "engine/runtime/SplashScreen.h"
 #include "engine/text/PrintTextHooks.h"
 
@@ -74,6 +75,7 @@ bool EngineCommands::InitForExternalHost(void* window, int width, int height, vo
     height = std::max(height, 1);
     if (!RunPlatformStart([&] { return PlatformInitExternal(window, width, height, swapFunction, user); }))
         return false;
+    GraphicsHandOver::RestoreAfterStart();
     FinishEngineInit();
     return true;
 }
@@ -86,6 +88,7 @@ bool EngineCommands::InitForWindow(void* window)
     CreateWritePathOnce();
     if (!RunPlatformStart([&] { return PlatformInitWindow(window); }))
         return false;
+    GraphicsHandOver::RestoreAfterStart();
     FinishEngineInit();
     return true;
 }

@@ -60,7 +60,7 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
 
     // Sprites by descending creation index, behind every other kind.
     const uint32_t index = static_cast<cSprite2D*>(entry->object)->GetUniqueIndex();
-    SpriteDrawEntry* before = head;
+    SpriteDrawEntry* before = firstSprite;
     while (before) {
         const cSprite2D* sprite = before->GetSprite();
         if (sprite && sprite->GetUniqueIndex() < index)
@@ -73,6 +73,8 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
     const SpriteDrawEntry* ahead = before ? before->previous : tail;
     if (ahead && ahead->kind == kDrawKindSprite && ahead->object == entry->object)
         return false;
+    if (before == firstSprite)
+        firstSprite = entry;
 
     if (!before) {
         entry->next = nullptr;
@@ -96,6 +98,8 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
 
 void cSpriteMgrEx::Unlink(SpriteDrawEntry* entry)
 {
+    if (entry == firstSprite)
+        firstSprite = entry->next;
     if (entry->previous)
         entry->previous->next = entry->next;
     else
@@ -184,6 +188,7 @@ void cSpriteMgrEx::Clear()
     }
     head = nullptr;
     tail = nullptr;
+    firstSprite = nullptr;
     FreeArrays();
 }
 

@@ -134,6 +134,10 @@ private:
     int32_t sortCapacity = 0;
     SpriteDrawEntry* head = nullptr;
     SpriteDrawEntry* tail = nullptr;
+    // The first sprite entry (every entry before it is of another kind): a
+    // new sprite's place is looked for from here, not past every text, edit
+    // box and emitter.
+    SpriteDrawEntry* firstSprite = nullptr;
     std::unique_ptr<SpriteSortItem[]> sortItems;
     int32_t spritesUpdated = 0;
     int32_t reserved = 0;

@@ -5,6 +5,7 @@
 // "top-left" meaning the corner at the top left before rotation and flips.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/EngineCommands.h"
@@ -26,13 +27,20 @@ void WriteRectUVs(const UVRect& rect, float* uvs)
     std::memcpy(uvs, values, sizeof(values));
 }
 
-// The device pixels the sprite covers, for the engine's statistics.
-int32_t CoveredPixels(float width, float height)
+// The device pixels the sprite covers, for the engine's statistics. A
+// sprite far larger than any screen counts as many as the count can hold.
+int64_t CoveredPixels(float width, float height)
 {
     const float scaleX = static_cast<float>(E::GetDeviceWidth()) / static_cast<float>(std::max(E::GetVirtualWidth(), 1));
     const float scaleY =
         static_cast<float>(E::GetDeviceHeight()) / static_cast<float>(std::max(E::GetVirtualHeight(), 1));
-    return E::Round(scaleX * width) * E::Round(scaleY * height);
+    return static_cast<int64_t>(E::Round(scaleX * width)) * static_cast<int64_t>(E::Round(scaleY * height));
+}
+
+int32_t AddPixels(int32_t total, int64_t pixels)
+{
+    const int64_t sum = static_cast<int64_t>(total) + pixels;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 // A sprite on a bone that passes its world scale to its attachments turns
@@ -60,7 +68,7 @@ void cSprite2D::WriteBatchQuad(float* positions, float* uvs, unsigned char* colo
 {
     if (!GetVisible())
         return;
-    E::pixelsDrawn += CoveredPixels(width, height);
+    E::pixelsDrawn = AddPixels(E::pixelsDrawn, CoveredPixels(width, height));
 
     if (uvs) {
         if (!image) {

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Utf8String s;
     Utf8String other;
     for (int steps = 0; steps < 64 && !script.Done(); ++steps) {
-        switch (script.Byte() % 24) {
+        switch (script.Byte() % 36) {
         case 0: s.SetStr(script.Text().c_str()); break;
         case 1: s.Append(script.Text().c_str()); break;
         case 2: s.Prepend(script.Text().c_str()); break;
@@ -110,7 +110,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case 20: s.CountStr(script.Text().c_str(), script.Byte() & 1, script.Small()); break;
         case 21: s.CompareCaseToN(script.Text().c_str(), script.Small()); break;
         case 22: { Utf8String* parts = nullptr; s.Split(script.CodePoint() & 0x7F, &parts); delete[] parts; break; }
-        default: s.GetToken(script.Text().c_str(), script.Small(), other); break;
+        case 23: s.GetToken(script.Text().c_str(), script.Small(), other); break;
+        case 24: {
+            // Comparisons are antisymmetric and agree with themselves.
+            other.SetStr(script.Text().c_str());
+            Check((s.CompareTo(other) > 0) == (other.CompareTo(s) < 0));
+            Check((s.CompareCaseTo(other) == 0) == (other.CompareCaseTo(s) == 0));
+            Check(s.CompareTo(s) == 0 && s.CompareCaseTo(s) == 0);
+            Check(s.IsNeverSet() || s.CompareCaseTo(s.TextOrEmpty()) == 0);
+            s.CompareToN(other, script.Small());
+            s.CompareToN(other.TextOrEmpty(), script.Small());
+            break;
+        }
+        case 25: {
+            const uint32_t c = script.CodePoint();
+            const int32_t first = s.Find(c), last = s.RevFind(c), count = s.CountChar(c);
+            Check((first < 0) == (count == 0) && (last < 0) == (count == 0) && first <= last);
+            break;
+        }
+        case 26: {
+            const std::string delimiters = script.Text();
+            const int32_t tokens = s.CountTokens(delimiters.c_str());
+            char* copy = s.GetTokenCopy(delimiters.c_str(), tokens > 0 ? 1 + script.Byte() % tokens : 1);
+            Check(copy != nullptr);
+            delete[] copy;
+            break;
+        }
+        case 27: {
+            const int32_t delimiter = script.CodePoint() & 0x7F;
+            const int32_t fields = s.CountFields(delimiter);
+            s.GetField(delimiter, fields > 0 ? 1 + script.Byte() % fields : 1, other);
+            break;
+        }
+        case 28: s.ToInt(); s.ToFloat(); break;
+        case 29: s.CharAtConst(script.Small()); break;
+        case 30: s.Reserve(script.Byte(), script.Byte() & 1); break;
+        case 31: s.SetStr(""); break;
+        case 32: s.CompareCaseToN(other, script.Small()); break;
+        case 33: { Utf8String copy(s); copy.Append(other); s = copy; break; }
+        case 34: other = s; other.InsertUnicodeAt(script.Small(), script.CodePoint()); break;
+        default: s.SetStr(nullptr); break;
         }
         CheckInvariants(s);
         CheckInvariants(other);

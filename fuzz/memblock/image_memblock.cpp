@@ -1,6 +1,8 @@
 // Fuzzes the image memblock header that CreateImageFromMemblock reads: an
 // accepted header's pixels must lie wholly in the memblock (every one is
 // read here, as the image load would), and no product may wrap.
+//
+// covers: engine/memblock/ImageMemblockHeader.cpp
 
 #include <cstddef>
 #include <cstdint>

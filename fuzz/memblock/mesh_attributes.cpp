@@ -1,6 +1,9 @@
 // Fuzzes the mesh memblock attribute walk and the vertex commands: the
 // first four bytes are a vertex index, the rest a memblock. Every getter
 // and setter runs on it; nothing may be read or written outside it.
+//
+// covers: engine/memblock/MeshMemblockLayout.cpp
+// covers: engine/memblock/MeshMemblockVertexCommands.cpp
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,9 @@
 // reaches deep into the pages, headers and packets; any other input is
 // decoded as it is. Decoding must end, stay under its cap and keep whole
 // frames.
+//
+// covers: engine/platform/OggSoundDecoder.cpp
+// covers: engine/platform/OggCallbacks.cpp
 
 #include <cstddef>
 #include <cstdint>

@@ -61,5 +61,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     PathRules::Join(current, name);
     PathRules::PlanFolderCreation(name);
+    PathRules::PlanFolderCreation("/" + name);
+    PathRules::JoinText(current, name);
+
+    // A placeable name never climbs, and an extraction name stays inside.
+    if (PathRules::IsPlaceableName(name) && PathRules::HasParentComponent(name)) std::abort();
+    if (PathRules::IsContainedEntryName(name)) {
+        if (!StaysBelow(root, root + name)) std::abort();
+        if (PathRules::IsAbsolute(name) || PathRules::HasRawPrefix(name)) std::abort();
+    }
+    // Folder and app names made from any text are plain single names.
+    const std::string app = PathRules::AppFolderNameFrom(name);
+    if (app.find_first_of("/\\.:") != std::string::npos) std::abort();
+    if (PathRules::AppNameFolderFrom(name).find_first_of("/\\.:") != std::string::npos) std::abort();
+    const std::string stored = PathRules::StoredAppName(name);
+    if (stored.find_first_of("/\\.:") != std::string::npos) std::abort();
+    const std::string base = PathRules::ExecutableBaseName(name);
+    if (base.find_first_of("/\\") != std::string::npos) std::abort();
+    const std::string folder = PathRules::FolderOf(name);
+    if (folder.size() > name.size()) std::abort();
+    PathRules::WithoutRawPrefix(name);
+    PathRules::EndsWithSeparator(name);
     return 0;
 }

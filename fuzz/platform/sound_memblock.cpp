@@ -2,6 +2,9 @@
 // then as the new data of that sound, then back into a memblock. Nothing
 // may be read past the memblock, and a sound made must hold exactly the
 // samples its header asked for.
+//
+// covers: engine/platform/SoundMemblockHeader.cpp
+// covers: engine/memblock/MemblockSoundCommands.cpp
 
 #include <cstddef>
 #include <cstdint>

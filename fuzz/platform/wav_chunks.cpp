@@ -1,6 +1,8 @@
 // Fuzzes the WAV chunk walk with arbitrary file bytes: whatever the chunk
 // sizes claim, the walk reads only what is there and the samples it keeps
 // are whole frames of bytes that were in the file.
+//
+// covers: engine/platform/WavReader.cpp
 
 #include <cstddef>
 #include <cstdint>

@@ -95,5 +95,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     fs::remove_all(target, ignored);
     fs::remove(writeFolder + "again.zip", ignored);
+
+    // The commands' refusals: no ID, unknown IDs, missing files.
+    if (size > 0 && data[0] == 'P') {
+        EngineCommands::CreateZip(0, "zero.zip");
+        EngineCommands::AddZipEntry(0x7FFFFFF0u, "input.zip", "x");
+        EngineCommands::CloseZip(0x7FFFFFF0u);
+        const uint32_t spare = EngineCommands::CreateZip("spare.zip");
+        EngineCommands::CreateZip(spare, "twice.zip");
+        EngineCommands::AddZipEntry(spare, "no such file", "x");
+        EngineCommands::CloseZip(spare);
+        EngineCommands::ExtractZip("no such archive.zip", "out");
+        fs::remove(writeFolder + "spare.zip", ignored);
+    }
     return 0;
 }

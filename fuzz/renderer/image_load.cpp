@@ -9,6 +9,7 @@
 // bytes, then the description text.
 //
 // covers: engine/renderer/ImageTexture.cpp engine/renderer/ImageTextureFiles.cpp
+// covers: engine/renderer/ImageTextureResize.cpp
 // covers: engine/renderer/ImageTextureSubImages.cpp engine/renderer/ImageTexturePixels.cpp
 // covers: engine/renderer/ImagePixelLoader.cpp engine/renderer/ImageFileReading.cpp
 // covers: engine/renderer/ImageFileFormat.cpp engine/renderer/SubImageText.cpp
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::atexit(RemoveFolder);
     setenv("HOME", folder.c_str(), 1);
     setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);  // the engine opens an audio device
     host = std::make_unique<zntest::EglHost>(64, 64);
     if (!host->ok() || !EngineCommands::InitForExternalHost(nullptr, 64, 64, &Present, host.get()))
         std::abort();
@@ -109,6 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t copy = EngineCommands::CopyImage(id, 0, 0, int(width), int(height));
         if (flags & 32)
             EngineCommands::SaveImage(copy ? copy : id, ("raw:" + folder + "saved.png").c_str());
+        if (copy && (flags & 64)) {
+            // Pixel edits on the copy: a key colour, a channel from the
+            // original, a smaller size.
+            EngineCommands::SetImageTransparentColor(copy, 0, 0, 0);
+            EngineCommands::SetImageMask(copy, id, 4, 1, 1, 1);
+            EngineCommands::ResizeImage(copy, int(width / 2) + 1, int(height / 3) + 1);
+        }
+        if (flags & 128)
+            EngineCommands::SetImageMagFilter(id, 0);
         EngineCommands::DeleteImage(frame);
         EngineCommands::DeleteImage(copy);
         EngineCommands::DeleteImage(id);

@@ -20,6 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckDecodedImage(image, limits);
     if (size_t(image.width) * image.height > 4096 || !image.ToRgba())
         return 0;
+    // Black as transparent changes exactly the black pixels' alpha.
+    DecodedImage keyed;
+    if (DecodePNGBytes(data, size, keyed, limits) && keyed.ToRgba()) {
+        keyed.MakeBlackTransparent();
+        for (size_t i = 0; i < image.ByteCount(); i += 4) {
+            const bool black = image.pixels[i] == 0 && image.pixels[i + 1] == 0 && image.pixels[i + 2] == 0;
+            if (std::memcmp(&keyed.pixels[i], &image.pixels[i], 3) != 0 ||
+                keyed.pixels[i + 3] != (black ? 0 : image.pixels[i + 3]))
+                __builtin_trap();
+        }
+    }
     MemoryImageSink sink;
     if (!EncodePNG(sink, image.width, image.height, image.pixels.get()))
         __builtin_trap();

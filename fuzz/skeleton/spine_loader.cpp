@@ -3,6 +3,10 @@
 // drawn and deleted. Nothing may crash, hang, leak, read or write outside
 // an array, or leave a link pointing outside the skeleton's own arrays
 // (duplicate slot names, huge lists, bad curves and missing keys included).
+//
+// covers: engine/skeleton/SpineSkeletonLoader.cpp
+// covers: engine/skeleton/SkeletonJSON.cpp
+
 #include <cstdint>
 
 #include "fuzz/skeleton/SkeletonFuzzHarness.h"

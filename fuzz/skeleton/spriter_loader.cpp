@@ -3,6 +3,10 @@
 // time steps, drawn and deleted. Nothing may crash, hang, leak, read or
 // write outside an array, load a picture from outside the project's folder,
 // or size a list by a number from the file.
+//
+// covers: engine/skeleton/SpriterSkeletonLoader.cpp
+// covers: engine/skeleton/SkeletonJSON.cpp
+
 #include <cstdint>
 
 #include "fuzz/skeleton/SkeletonFuzzHarness.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "tests/sprites/SpriteHostFixture.h"
@@ -168,6 +169,16 @@ TEST_F(SpriteBatching, PixelsDrawnCountsEverySpriteBatchedOrAlone)
     E::pixelsDrawn = 0;
     DrawPass();
     EXPECT_EQ(E::pixelsDrawn, 8 * 4 + 3 * 5);
+}
+
+TEST_F(SpriteBatching, PixelsDrawnHoldsAtTheLargestCountForHugeSprites)
+{
+    cImageTexture* image = MakeSolidImage(2, 2, kWhite);
+    MakeManagedSprite(image, 0, 0, 100000, 100000);
+    MakeManagedSprite(image, 0, 0, 100000, 100000);
+    E::pixelsDrawn = 0;
+    DrawPass();
+    EXPECT_EQ(E::pixelsDrawn, INT32_MAX);
 }
 
 } // namespace

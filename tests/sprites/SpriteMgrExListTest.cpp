@@ -163,4 +163,28 @@ TEST_F(SpriteListTest, UpdateCountsTheSpriteEntriesOnly)
     EXPECT_EQ(manager.GetUpdatedSpriteCount(), 0);
 }
 
+TEST_F(SpriteListTest, NewSpritesFindTheirPlaceAfterTheFrontSpriteOrTheTextsAroundItGo)
+{
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[0]));
+    manager.AddSprite(sprites[0].get());
+    manager.AddSprite(sprites[2].get());
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[1]));
+    // The front sprite goes; the next one takes its place.
+    manager.RemoveSprite(sprites[2].get());
+    manager.AddSprite(sprites[1].get());
+    ExpectOrder({&texts[1], &texts[0], sprites[1].get(), sprites[0].get()});
+    // The entries ahead of the sprites go.
+    manager.RemoveText(reinterpret_cast<cTextBlock*>(&texts[0]));
+    manager.RemoveText(reinterpret_cast<cTextBlock*>(&texts[1]));
+    manager.AddSprite(sprites[3].get());
+    ExpectOrder({sprites[3].get(), sprites[1].get(), sprites[0].get()});
+    // Every sprite goes, then one comes again behind a text.
+    manager.RemoveSprite(sprites[0].get());
+    manager.RemoveSprite(sprites[1].get());
+    manager.RemoveSprite(sprites[3].get());
+    manager.AddText(reinterpret_cast<cTextBlock*>(&texts[0]));
+    manager.AddSprite(sprites[2].get());
+    ExpectOrder({&texts[0], sprites[2].get()});
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // rest a TrueType file: our small font at several sizes, and damaged
 // copies of it.
 
+#include <string>
+
 #include "TrueTypeWriter.h"
 
 void WriteFontSeeds(const std::filesystem::path& root)
@@ -25,4 +27,29 @@ void WriteFontSeeds(const std::filesystem::path& root)
     TrueTypeDamage cut;
     cut.truncated = true;
     seeds.AddWithSelector("truncated.ttf", 20, MakeTrueTypeFont(cut));
+
+    // A flag byte (bold, alignment, wrapping, a second size), the size, the
+    // text's length and the text, then the font.
+    SeedSet texts(root, "font_text");
+    auto text = [&](const std::string& name, unsigned char flags, unsigned char size, const std::string& words,
+                    const Bytes& file) {
+        Bytes input;
+        input.push_back(flags);
+        input.push_back(size);
+        input.push_back(static_cast<unsigned char>(words.size()));
+        for (char c : words)
+            input.push_back(static_cast<unsigned char>(c));
+        for (unsigned char b : file)
+            input.push_back(b);
+        texts.Add(name, input);
+    };
+    const std::string mixed = "Ag g\xC3\xA9 A \xD0\x96\xE4\xB8\xAD \xF0\x9F\x98\x80 AAA gg";
+    text("plain.ttf", 0, 24, "AgA g", font);
+    text("bold-centred.ttf", 1 | 2, 40, mixed, font);
+    text("wrapped-right-two-sizes.ttf", 4 | 8 | 16, 12, mixed + " " + mixed, font);
+    text("tiny.ttf", 8, 0, "A", font);
+    text("huge.ttf", 16, 255, "gA", font);
+    text("empty-text.ttf", 0, 30, "", font);
+    text("damaged-loca.ttf", 0, 30, "Ag", MakeTrueTypeFont(loca));
+    text("not-a-font.ttf", 0, 30, "Ag", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'});
 }

@@ -35,8 +35,9 @@ void WriteImageLoadSeeds(const std::filesystem::path& root)
             if (picture.size() > 0xFFFF)
                 continue;
             // Flags: extension, then by turns a description, mipmaps, black
-            // as transparent and a save of the copy.
-            const unsigned char flags = static_cast<unsigned char>(source.extension | ((variant & 15) << 2));
+            // as transparent, a save of the copy, pixel edits on the copy and
+            // a filter change.
+            const unsigned char flags = static_cast<unsigned char>(source.extension | ((variant & 63) << 2));
             ++variant;
             Bytes input{flags, static_cast<unsigned char>(picture.size()), static_cast<unsigned char>(picture.size() >> 8)};
             input.insert(input.end(), picture.begin(), picture.end());

@@ -11,11 +11,14 @@
 #include <wx/propgrid/manager.h>
 #include <wx/statusbr.h>
 #include <wx/stockitem.h>
+#include <wx/testing.h>
 
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
 #include "editor/EditorState.h"
 #include "editor/media/MediaList.h"
+#include "editor/scene/GLCanvas.h"
+#include "editor/scene/GridDialog.h"
 #include "tests/editor/gui/GuiTestSupport.h"
 
 namespace {
@@ -212,7 +215,10 @@ TEST_F(MainWindowTest, StartsReadyWithSceneOneAndTheWorkingFolder)
     EXPECT_TRUE(frame()->GetIcon().IsOk()) << "GUI/sample.ico";
     EXPECT_EQ(frame()->GetIcon().GetWidth(), 32);
     ASSERT_NE(statusBar, nullptr);
-    EXPECT_EQ(statusBar->GetStatusText(0), "Ready");
+    // Once the canvas has started the engine its timer writes the line.
+    if (!frame()->GetCanvas()->GetTimer().IsRunning()) {
+        EXPECT_EQ(statusBar->GetStatusText(0), "Ready");
+    }
     EXPECT_EQ(statusBar->GetName(), "status_line");
     ASSERT_EQ(frame()->GetSceneNotebook()->GetPageCount(), 1u);
     EXPECT_EQ(frame()->GetSceneNotebook()->GetPageText(0), "Scene 1");
@@ -262,13 +268,17 @@ TEST_F(MainWindowTest, ClipboardCommandsFollowTheSelection)
 TEST_F(MainWindowTest, EveryCommandRunsWithoutAProject)
 {
     const int commands[] = {5000, 5002, 5003, 6049, 6070, 5007, 5008, 5031, 5032, 5033, 6045, 6046, 6050,
-                            6051, 6052, 6053, 6055, 6054, 6056, 6068, 6069, 6064, 6065, 6066, 6059, 6067,
+                            6051, 6052, 6053, 6055, 6054, 6056, 6068, 6069, 6064, 6065, 6066, 6067,
                             6060, 6061, 6044};
     for (int id : commands) {
         wxCommandEvent event(wxEVT_MENU, id);
         event.SetEventObject(frame());
         frame()->GetEventHandler()->ProcessEvent(event);
     }
+    // Grid Settings needs no project: its dialog opens and is cancelled.
+    wxCommandEvent grid(wxEVT_MENU, CommandIds::kGridSettings);
+    wxTEST_DIALOG(frame()->GetEventHandler()->ProcessEvent(grid),
+                  zntest::ExpectDialog<cGridDialog>([](cGridDialog* d) { zntest::ClickButton(d, cGridDialog::kCancelId); }));
     wxCommandEvent choice(wxEVT_CHOICE, CommandIds::kToolbarChoice);
     frame()->GetSceneChoice()->GetEventHandler()->ProcessEvent(choice);
     frame()->GetOrientationChoice()->GetEventHandler()->ProcessEvent(choice);

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 #include <wx/weakref.h>
 
 #include "editor/App.h"
@@ -12,6 +14,7 @@
 #include "engine/core/EngineCommands.h"
 #include "tests/editor/EditorFiles.h"
 #include "tests/editor/gui/GuiTestSupport.h"
+#include "tests/editor/gui/properties/DialogHelpers.h"
 #include "tests/support/PrivateEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +58,15 @@ TEST(StartUp, AWindowWithoutAnyPictureIsBuiltAllTheSame)
     fs::create_directories(empty);
     const wxString before = wxGetCwd();
     wxSetWorkingDirectory(empty.string());
-    wxWeakRef<MyFrame> frame = GetEditorApp()->CreateMainWindow();
+    wxWeakRef<MyFrame> frame;
+    // The media tree says where it looked for its file icon, and goes on.
+    wxString where;
+    wxTEST_DIALOG(frame = GetEditorApp()->CreateMainWindow(),
+                  zntest::ExpectDialog<wxMessageDialog>([&](wxMessageDialog* box) {
+                      where = box->GetMessage();
+                      EXPECT_EQ(box->GetTitle(), "info");
+                  }, wxID_OK));
+    EXPECT_EQ(where, wxString(empty.string()));
     wxSetWorkingDirectory(before);
     ASSERT_TRUE(frame);
     EXPECT_TRUE(frame->IsShown());

@@ -46,6 +46,13 @@ struct WorkerTask
 	alignas(64) std::atomic<int32> done{0};      // items finished
 	alignas(64) std::atomic<int32> sleepers{0};  // workers asleep on the start signal
 	std::atomic<int32> doneWaiter{0};            // 1 while the stepping thread sleeps on the done signal
+	// 1 from the start to the end of a world step: the gaps between its
+	// tasks (the stepping thread's own work, such as the time-of-impact
+	// sub-steps) may outlast a worker's usual spin, and a worker that went to
+	// sleep in one would have to be woken for the next task, which costs the
+	// stepping thread a system call per wake and the task the worker's late
+	// start.
+	std::atomic<int32> stepping{0};
 
 	// Claims and runs items until none is left; true when this call
 	// finished the last item.

@@ -7,10 +7,14 @@ namespace
 {
 
 // How long an idle worker keeps looking for the next task before it goes to
-// sleep on the start signal, and how long the stepping thread spins before
-// it sleeps waiting for the last items. A step's phases follow each other
-// much faster than this; between steps (a frame apart) the workers sleep.
+// sleep on the start signal: outside a step, for kWorkerSpin after the step
+// ended (steps run back to back keep their workers); within a step, for at
+// most kStepSpin since its last task (a step's tasks follow each other much
+// faster than this, unless a callback of the caller's holds the stepping
+// thread). Between steps a frame apart the workers sleep. And how long the
+// stepping thread spins before it sleeps waiting for the last items.
 constexpr std::chrono::microseconds kWorkerSpin(200);
+constexpr std::chrono::microseconds kStepSpin(1000);
 constexpr std::chrono::microseconds kSteppingSpin(2000);
 // Pauses between two looks at the clock. After each look a spinning thread
 // also gives its processor up to any other thread waiting for it: with as
@@ -83,6 +87,7 @@ bool IslandWorkerThread::WaitForTask(uint32_t seen)
 {
 	WorkerTask& task = *m_task;
 	const auto start = std::chrono::steady_clock::now();
+	auto lastInStep = start;
 	for (;;)
 	{
 		for (int i = 0; i < kPausesPerLook; ++i)
@@ -97,7 +102,12 @@ bool IslandWorkerThread::WaitForTask(uint32_t seen)
 		{
 			return false;
 		}
-		if (std::chrono::steady_clock::now() - start > kWorkerSpin)
+		const auto now = std::chrono::steady_clock::now();
+		if (task.stepping.load(std::memory_order_relaxed) != 0)
+		{
+			lastInStep = now;
+		}
+		if (now - start > kStepSpin || now - lastInStep > kWorkerSpin)
 		{
 			break;
 		}

@@ -171,6 +171,7 @@ void b2World::SetAllowSleeping(bool flag)
 void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 {
 	b2Timer stepTimer;
+	m_task.stepping.store(1, std::memory_order_relaxed);
 
 	// With workers the step's phases walk an array of the bodies (the list
 	// does not change within a step) and split it among the workers.
@@ -274,6 +275,7 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 	}
 
 	m_locked = false;
+	m_task.stepping.store(0, std::memory_order_relaxed);
 	m_profile.step = stepTimer.GetMilliseconds();
 }
 

@@ -144,6 +144,8 @@ struct b2StepScratch
 	std::vector<int32> changedSlots;
 	std::vector<int32> lookAgain;
 	std::vector<uint8_t> blockChanged;
+	// Whether each block holds slots without a time, when the phase starts.
+	std::vector<uint8_t> blockUnsettled;
 };
 
 #endif

@@ -30,6 +30,8 @@ constexpr int32 kContactGrain = 256;
 constexpr float kUnsettled = 2.0f;
 constexpr float kDropped = 3.0f;
 constexpr int32 kBlockShift = 6;  // 64 slots a block
+// Blocks whose lowest times are worked out together (a block is quick).
+constexpr int32 kBlockGrain = 32;
 
 } // namespace
 
@@ -517,32 +519,52 @@ void b2World::GatherImpactContacts(bool phaseStart, b2Contact** minContact, floa
 
 	if (slotted)
 	{
-		// The lowest time of each block, and the slots without a time.
+		// The lowest time of each block, and whether it holds slots without
+		// a time, block by block in parallel (every slot is written above);
+		// then those slots, in order (there are few: only disabled contacts
+		// and those between bodies at rest have none).
 		const int32 blocks = (count + (1 << kBlockShift) - 1) >> kBlockShift;
 		scratch.blockAlpha.resize(size_t(blocks));
+		scratch.blockUnsettled.resize(size_t(blocks));
 		scratch.unsettledSlots.clear();
 		scratch.changedSlots.clear();
+		struct BlockPass
+		{
+			const float* alphas;
+			float* lowest;
+			uint8_t* unsettled;
+			int32 count;
+		} blockPass{scratch.slotAlpha.data(), scratch.blockAlpha.data(), scratch.blockUnsettled.data(), count};
+		RunInParallel(blocks, kBlockGrain, [](void* context, int32 first, int32 last, int32) {
+			const BlockPass& p = *static_cast<BlockPass*>(context);
+			for (int32 k = first; k < last; ++k)
+			{
+				const int32 begin = k << kBlockShift;
+				const int32 end = b2Min(p.count, begin + (1 << kBlockShift));
+				float lowest = kUnsettled;
+				bool unsettled = false;
+				for (int32 i = begin; i < end; ++i)
+				{
+					lowest = p.alphas[i] < lowest ? p.alphas[i] : lowest;
+					unsettled = unsettled || p.alphas[i] == kUnsettled;
+				}
+				p.lowest[k] = lowest;
+				p.unsettled[k] = unsettled ? 1 : 0;
+			}
+		}, &blockPass);
 		const float* alphas = scratch.slotAlpha.data();
 		for (int32 k = 0; k < blocks; ++k)
 		{
-			const int32 begin = k << kBlockShift;
-			const int32 end = b2Min(count, begin + (1 << kBlockShift));
-			float lowest = kUnsettled;
-			bool unsettled = false;
-			for (int32 i = begin; i < end; ++i)
+			if (scratch.blockUnsettled[size_t(k)] == 0)
 			{
-				lowest = alphas[i] < lowest ? alphas[i] : lowest;
-				unsettled = unsettled || alphas[i] == kUnsettled;
+				continue;
 			}
-			scratch.blockAlpha[size_t(k)] = lowest;
-			if (unsettled)
+			const int32 end = b2Min(count, (k + 1) << kBlockShift);
+			for (int32 i = k << kBlockShift; i < end; ++i)
 			{
-				for (int32 i = begin; i < end; ++i)
+				if (alphas[i] == kUnsettled)
 				{
-					if (alphas[i] == kUnsettled)
-					{
-						scratch.unsettledSlots.push_back(i);
-					}
+					scratch.unsettledSlots.push_back(i);
 				}
 			}
 		}

@@ -52,10 +52,14 @@ constexpr int32 kLargeIsland = 64;
 // Many islands are handed out a few at a time, the large ones one by one.
 constexpr int32 kSmallIslandsPerThread = 16;
 
-bool Larger(const IslandJob& a, const IslandJob& b)
+// A type of its own (not a function pointer), so that the sort inlines it.
+struct Larger
 {
-	return a.size > b.size || (a.size == b.size && a.seed < b.seed);
-}
+	bool operator()(const IslandJob& a, const IslandJob& b) const
+	{
+		return a.size > b.size || (a.size == b.size && a.seed < b.seed);
+	}
+};
 
 } // namespace
 
@@ -184,7 +188,7 @@ void b2World::SolveIslandsInParallel(const b2TimeStep& step)
 	}
 	if (largeCount <= kMostSortedIslands)
 	{
-		std::sort(islands.begin(), islands.begin() + largeCount, Larger);
+		std::sort(islands.begin(), islands.begin() + largeCount, Larger());
 	}
 	m_profile.solveInit = buildTimer.GetMilliseconds();
 

@@ -36,6 +36,8 @@ namespace
 // Pieces much smaller than this cost more to hand out than to do.
 constexpr int32 kBodyGrain = 256;
 
+static_assert(b2World::maxWorkerCount + 1 <= WorkerTask::kMaxPortions, "a portion for every thread of the largest pool");
+
 } // namespace
 
 b2World::b2World(const b2Vec2& gravity, bool allowSleep)
@@ -500,9 +502,7 @@ void b2World::RunInParallel(int32 count, int32 grain, WorkerTask::RunFunction ru
 	}
 	task.run = run;
 	task.context = context;
-	task.count = count;
-	task.grain = grain;
-	task.next.store(0, std::memory_order_relaxed);
+	task.Cut(count, grain, m_workerCount + 1);
 	task.done.store(0, std::memory_order_relaxed);
 	task.generation.store(generation + 2, std::memory_order_seq_cst);
 	if (task.sleepers.load(std::memory_order_seq_cst) > 0)

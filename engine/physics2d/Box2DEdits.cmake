@@ -21,7 +21,7 @@ znt_box2d_edit("src/dynamics/b2_joint.cpp"
 # drawing) stays as it is.
 znt_box2d_edit("include/box2d/b2_world.h"
   "#include \"b2_world_callbacks.h\"\n"
-  "#include \"b2_world_callbacks.h\"\n#include \"b2_island_job.h\"\n#include \"b2_temp_allocator.h\"\n#include \"b2_worker_signal.h\"\n\n#include <mutex>\n\nclass IslandWorkerThread;\nstruct b2StepScratch;\n"
+  "#include \"b2_world_callbacks.h\"\n#include \"b2_island_job.h\"\n#include \"b2_temp_allocator.h\"\n#include \"b2_worker_signal.h\"\n#include \"b2_worker_task.h\"\n\nclass IslandWorkerThread;\nstruct b2StepScratch;\n"
   1)
 znt_box2d_edit("include/box2d/b2_world.h"
   "\tb2World(const b2Vec2& gravity);\n"
@@ -57,16 +57,31 @@ private:
 	// Builds the island grown from the seed into the search arrays, marking
 	// the seeds it takes in (by their place among the seeds, which each one
 	// holds as its island index until the island gives it its own); returns
-	// it made in the temporary allocator with its contact solver.
+	// it made in the temporary allocator with its contact solver. Islands
+	// built one after another on the stepping thread (without workers).
 	b2Island* BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** stack, b2Body** bodies,
 						  b2Contact** contacts, b2Joint** joints, uint8* seedTaken);
-	// Puts a job for the island on the workers' list.
-	IslandJob* PushIslandJob(b2Island* island, const b2TimeStep& step, IslandJob* builtBefore);
-	// Waits for the workers, then applies the islands' sleep decisions.
-	void FinishIslandJobs(IslandJob* lastBuilt);
-	// Runs run(context, begin, end) over count items split among the workers
-	// and this thread; returns when every piece is done.
-	void RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context);
+	// The island phase with workers: the islands found by joining the
+	// bodies that touch, then each one built from its seed and solved by
+	// whichever thread takes it.
+	void SolveIslandsInParallel(const b2TimeStep& step);
+	// Builds, solves and (when it may) puts to sleep the island of one job,
+	// on the thread that took it.
+	void BuildAndSolveIsland(const IslandJob& job, const b2TimeStep& step, int32 thread);
+	// Runs run(context, begin, end, thread) over count items split among the
+	// workers and this thread, grain items at a time; returns when every
+	// item is done.
+	void RunInParallel(int32 count, int32 grain, WorkerTask::RunFunction run, void* context);
+	// The body list as an array, kept from step to step while no body is
+	// made or destroyed.
+	void ListBodies();
+	// Whether the contact listener and filter are the library's own (no
+	// code of the caller's runs inside the step).
+	bool QuietCallbacks() const;
+	// The contact list as an array: the contacts made since the last
+	// contact update, then the ones it left, unless contacts were destroyed
+	// meanwhile (then the whole list).
+	void ListContacts();
 	// The contact manager's update of every contact, with the new manifolds
 	// worked out in parallel first.
 	void CollideContacts();
@@ -79,10 +94,16 @@ private:
 	// costly part, kept out of its loop).
 	float ImpactAlpha(b2Contact* contact, b2Body* bodyA, b2Body* bodyB);
 	// The contacts the time-of-impact search looks at; at the phase's start
-	// their times of impact worked out in parallel.
-	void GatherImpactContacts(bool phaseStart);
+	// their times of impact worked out in parallel, with the earliest.
+	void GatherImpactContacts(bool phaseStart, b2Contact** minContact, float* minAlpha);
 	// The library's search for the earliest impact, over those contacts.
 	void FindEarliestImpact(b2Contact** minContact, float* minAlpha);
+	// The same search when nothing but the phase itself changes contacts (the
+	// library's own listener): only the contacts the last impact changed and
+	// those without a time yet are looked at again.
+	void FindEarliestImpactInSlots(b2Contact** minContact, float* minAlpha);
+	// A contact the phase changed is looked at again by the next search.
+	void MarkImpactChanged(b2Contact* contact);
 	// Contacts created since knownHead was the list's head join the search.
 	void AddNewImpactContacts(b2Contact* knownHead);
 "
@@ -93,13 +114,13 @@ znt_box2d_edit("include/box2d/b2_world.h"
 
 	IslandWorkerThread* m_workers;  // owned array; null without workers
 	int32 m_workerCount;
-	WorkerSignal m_startSignal;     // idle workers wait here for jobs
-	WorkerSignal m_doneSignal;      // the stepping thread waits here
-	std::mutex m_jobLock;           // guards the job list and its counts
-	IslandJobList m_islandJobs;
+	WorkerSignal m_startSignal;     // idle workers sleep here between tasks
+	WorkerSignal m_doneSignal;      // the stepping thread sleeps here when a task lags
+	WorkerTask m_task;              // the work shared out right now
 	b2TempAllocator m_tempAllocator;
 	int32 m_islandCount;
 	b2StepScratch* m_stepScratch;   // arrays kept from step to step
+	uint32 m_bodyListVersion;       // changes whenever a body is made or destroyed
 };"
   1)
 znt_box2d_edit("include/box2d/b2_world.h" "class b2Joint;\n" "class b2Island;\nclass b2Joint;\n" 1)
@@ -218,4 +239,27 @@ znt_box2d_edit("src/collision/b2_distance.cpp"
 znt_box2d_edit("src/collision/b2_time_of_impact.cpp"
   "B2_API float b2_toiTime, b2_toiMaxTime;\nB2_API int32 b2_toiCalls, b2_toiIters, b2_toiMaxIters;\nB2_API int32 b2_toiRootIters, b2_toiMaxRootIters;"
   "B2_API thread_local float b2_toiTime, b2_toiMaxTime;\nB2_API thread_local int32 b2_toiCalls, b2_toiIters, b2_toiMaxIters;\nB2_API thread_local int32 b2_toiRootIters, b2_toiMaxRootIters;"
+  1)
+
+# The threaded step keeps the body and contact lists as arrays from one step
+# to the next and needs to know when they changed outside it: bodies made or
+# destroyed, contacts destroyed (new contacts always go to the list's head,
+# where the step finds them).
+znt_box2d_edit("src/dynamics/b2_world.cpp" "\t++m_bodyCount;\n" "\t++m_bodyCount;\n\t++m_bodyListVersion;\n" 1)
+znt_box2d_edit("src/dynamics/b2_world.cpp" "\t--m_bodyCount;\n" "\t--m_bodyCount;\n\t++m_bodyListVersion;\n" 1)
+znt_box2d_edit("include/box2d/b2_contact_manager.h"
+  "\tint32 m_contactCount;\n"
+  "\tint32 m_contactCount;\n\tuint32 m_destroyCount = 0;  // contacts destroyed so far\n"
+  1)
+znt_box2d_edit("src/dynamics/b2_contact_manager.cpp"
+  "\tb2Contact::Destroy(c, m_allocator);\n\t--m_contactCount;\n"
+  "\tb2Contact::Destroy(c, m_allocator);\n\t--m_contactCount;\n\t++m_destroyCount;\n"
+  1)
+
+# The threaded step's time-of-impact search keeps the contacts it looks at in
+# an array; each contact knows its place there, so that the few contacts an
+# impact changes are found without a search.
+znt_box2d_edit("include/box2d/b2_contact.h"
+  "\tint32 m_toiCount;\n\tfloat m_toi;\n"
+  "\tint32 m_toiCount;\n\tfloat m_toi;\n\tint32 m_impactSlot = -1;  // its place in the world's time-of-impact array\n"
   1)

@@ -226,6 +226,173 @@ TEST_P(WorkerCounts, BulletsBouncingWithinAStepGiveTheSameBits)
     EXPECT_EQ(run(GetParam()), run(1));
 }
 
+// Many small islands that the world's own changes between steps keep
+// rearranging: bodies made and destroyed, a body disabled and enabled again
+// (its joint drops out of its island and comes back), a fixture's filter
+// changed (its contacts are destroyed), a stack put to sleep and one made
+// static for a while, with joints tying some stacks together across
+// islands, a kinematic bar sweeping through others and a sensor over all.
+struct IslandsRun {
+    std::uint64_t hash;
+    std::vector<int> islandCounts;
+    int contacts;
+};
+
+IslandsRun RunChangingIslands(int workers, bool allowSleep)
+{
+    b2World world(b2Vec2(0.0f, -10.0f), allowSleep);
+    world.SetThreadCount(workers);
+    b2Body* ground = AddGround(world, 200.0f);
+    b2PolygonShape band;
+    band.SetAsBox(200.0f, 0.5f, b2Vec2(0.0f, 2.0f), 0.0f);
+    b2FixtureDef sensor;
+    sensor.shape = &band;
+    sensor.isSensor = true;
+    ground->CreateFixture(&sensor);
+
+    std::vector<b2Body*> bottoms;
+    for (int i = 0; i < 110; ++i) {
+        const float x = -190.0f + 3.4f * float(i);
+        bottoms.push_back(AddBox(world, x, 0.5f, 0.0f));
+        for (int k = 0; k < 1 + i % 3; ++k)
+            AddBox(world, x + 0.05f, 1.52f + 1.02f * float(k), 0.0f);
+    }
+    // Joints between neighbouring stacks, and one to a body that is
+    // disabled later.
+    for (int i = 0; i + 1 < 110; i += 9) {
+        b2DistanceJointDef link;
+        link.Initialize(bottoms[size_t(i)], bottoms[size_t(i + 1)], bottoms[size_t(i)]->GetPosition(),
+                        bottoms[size_t(i + 1)]->GetPosition());
+        world.CreateJoint(&link);
+    }
+    b2Body* hanging = AddBox(world, 150.0f, 8.0f, 0.0f, 0.3f);
+    b2RevoluteJointDef hinge;
+    hinge.Initialize(bottoms[100], hanging, bottoms[100]->GetPosition());
+    world.CreateJoint(&hinge);
+
+    b2BodyDef barDefinition;
+    barDefinition.type = b2_kinematicBody;
+    barDefinition.position.Set(-100.0f, 1.5f);
+    barDefinition.linearVelocity.Set(6.0f, 0.0f);
+    b2Body* bar = world.CreateBody(&barDefinition);
+    b2PolygonShape barShape;
+    barShape.SetAsBox(2.0f, 0.2f);
+    bar->CreateFixture(&barShape, 0.0f);
+
+    IslandsRun run{0, {}, 0};
+    for (int step = 0; step < 150; ++step) {
+        switch (step) {
+        case 20:
+            world.DestroyBody(bottoms[3]);
+            world.DestroyBody(bottoms[40]);
+            break;
+        case 30:
+            hanging->SetEnabled(false);
+            AddBox(world, -20.0f, 9.0f, 0.4f);
+            AddBox(world, 60.0f, 6.0f, 0.2f);
+            break;
+        case 45: {
+            b2Filter apart;
+            apart.groupIndex = -1;
+            bottoms[50]->GetFixtureList()->SetFilterData(apart);
+            ground->GetFixtureList()->SetFilterData(apart);
+            break;
+        }
+        case 60:
+            bottoms[70]->SetAwake(false);
+            bottoms[80]->SetType(b2_staticBody);
+            break;
+        case 75:
+            hanging->SetEnabled(true);
+            bottoms[80]->SetType(b2_dynamicBody);
+            break;
+        case 90:
+            for (int i = 60; i < 66; ++i)
+                world.DestroyBody(bottoms[size_t(i)]);
+            break;
+        default:
+            break;
+        }
+        world.Step(kStep, 10, 10);
+        run.islandCounts.push_back(world.GetIslandCount());
+    }
+    run.hash = StateHash(world);
+    run.contacts = world.GetContactCount();
+    return run;
+}
+
+TEST_P(WorkerCounts, IslandsRearrangedBetweenStepsGiveTheSameBits)
+{
+    for (bool allowSleep : {true, false}) {
+        SCOPED_TRACE(allowSleep ? "sleeping allowed" : "sleeping off");
+        const IslandsRun alone = RunChangingIslands(1, allowSleep);
+        const IslandsRun threaded = RunChangingIslands(GetParam(), allowSleep);
+        // Enough contacts that the contact update is shared out.
+        EXPECT_GT(alone.contacts, 300);
+        EXPECT_GT(alone.islandCounts.front(), 90);
+        EXPECT_EQ(threaded.islandCounts, alone.islandCounts);
+        EXPECT_EQ(threaded.hash, alone.hash);
+    }
+}
+
+TEST_P(WorkerCounts, ThousandsOfSmallIslandsAndAFewLargeGiveTheSameBits)
+{
+    // More islands than are sorted by size: the large ones go first, the
+    // small ones are handed out several at a time.
+    auto run = [](int workers) {
+        b2World world(b2Vec2(0.0f, -10.0f), false);
+        world.SetThreadCount(workers);
+        AddGround(world, 900.0f);
+        for (int i = 0; i < 1500; ++i)
+            AddBox(world, -880.0f + 1.1f * float(i), 0.5f + 0.3f * float(i % 4), 0.05f * float(i % 7), 0.4f);
+        for (int s = 0; s < 3; ++s)
+            for (int k = 0; k < 70; ++k)
+                AddBox(world, 800.0f + 20.0f * float(s), 0.5f + 1.02f * float(k), 0.0f);
+        std::vector<int> islandCounts;
+        for (int i = 0; i < 40; ++i) {
+            world.Step(kStep, 10, 10);
+            islandCounts.push_back(world.GetIslandCount());
+        }
+        EXPECT_GT(islandCounts.back(), 1024);
+        return std::make_pair(StateHash(world), islandCounts);
+    };
+    EXPECT_EQ(run(GetParam()), run(1));
+}
+
+TEST_P(WorkerCounts, ForcesLastOneStepWhateverTheCallbacks)
+{
+    // Forces and torques pushed on some bodies before some steps only: a
+    // force left over into the next step would change the bits. With the
+    // library's own filter the forces are cleared in an earlier pass than
+    // with a filter of the caller's.
+    struct Filter : b2ContactFilter {
+    } filter;
+    auto run = [&filter](int workers, bool ownFilter) {
+        b2World world(b2Vec2(0.0f, -10.0f), true);
+        world.SetThreadCount(workers);
+        if (ownFilter)
+            world.SetContactFilter(&filter);
+        BuildPileScene(world);
+        for (int i = 0; i < 90; ++i) {
+            if (i % 3 == 0) {
+                int k = 0;
+                for (b2Body* body = world.GetBodyList(); body; body = body->GetNext(), ++k) {
+                    if (body->GetType() == b2_dynamicBody && k % 5 == 0) {
+                        body->ApplyForceToCenter(b2Vec2(40.0f * float(k % 7) - 120.0f, 300.0f), true);
+                        body->ApplyTorque(float(k % 3) - 1.0f, true);
+                    }
+                }
+            }
+            world.Step(kStep, 10, 10);
+        }
+        return StateHash(world);
+    };
+    for (bool ownFilter : {false, true}) {
+        SCOPED_TRACE(ownFilter ? "the caller's filter" : "the library's filter");
+        EXPECT_EQ(run(GetParam(), ownFilter), run(1, ownFilter));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WorldStep, WorkerCounts, ::testing::Values(2, 4, 15));
 
 TEST(WorldStepThreads, SharedStaticGroundIsNeverWritten)

@@ -1,27 +1,17 @@
-// The island workers of a world step. The stepping thread builds each
-// island, wraps it in an IslandJob and pushes it on the world's job list;
-// the workers pop jobs, solve their islands and, the last one to find the
-// list empty, tell the stepping thread that the step's islands are done.
+// The island workers of a world step. The stepping thread shares out each
+// phase of a step as a WorkerTask (the islands are one of them: each worker
+// builds the islands it takes from their seeds and solves them); the workers
+// join every task, take items until none is left, and between tasks spin a
+// little, then sleep on the world's start signal.
 #ifndef B2_ISLAND_WORKER_H
 #define B2_ISLAND_WORKER_H
 
 #include <cstdint>
-#include <mutex>
 
-#include "box2d/b2_island_job.h"
 #include "box2d/b2_worker_signal.h"
+#include "box2d/b2_worker_task.h"
 
 #include "engine/platform/ZNTThread.h"
-
-/// Pops the head job under the job lock and counts its taker as busy; null
-/// when the list is empty.
-IslandJob* TakeIslandJob(std::mutex& jobLock, IslandJobList& jobs);
-
-/// Runs the job taken (an island's solve or a range of other work), then
-/// every job still on the list, one at a time. The taker that finds the list
-/// empty with no other taker busy marks the jobs done and wakes whoever waits
-/// on the done signal.
-void RunIslandJobs(IslandJob* job, std::mutex& jobLock, IslandJobList& jobs, WorkerSignal& doneSignal);
 
 class IslandWorkerThread : public ZNTThread
 {
@@ -29,17 +19,27 @@ public:
 	IslandWorkerThread() = default;
 	~IslandWorkerThread() override;
 
-	/// Points the worker at its world's signals, job lock and job list.
-	void Attach(WorkerSignal* startSignal, WorkerSignal* doneSignal, std::mutex* jobLock, IslandJobList* jobs);
+	/// Points the worker at its world's task and signals; thread is the
+	/// worker's number in the tasks (1 for the first worker).
+	void Attach(WorkerTask* task, WorkerSignal* startSignal, WorkerSignal* doneSignal, int32 thread);
 
 	uint32_t Run() override;
 
 private:
+	// Waits for a task newer than seen; false when stopped meanwhile.
+	bool WaitForTask(uint32_t seen);
 
+	WorkerTask* m_task = nullptr;
 	WorkerSignal* m_startSignal = nullptr;
 	WorkerSignal* m_doneSignal = nullptr;
-	std::mutex* m_jobLock = nullptr;
-	IslandJobList* m_jobs = nullptr;
+	int32 m_thread = 0;
 };
+
+/// The stepping thread's side of a task: waits until every item is done,
+/// spinning first, then asleep on the done signal.
+void WaitForTaskDone(WorkerTask& task, WorkerSignal& doneSignal);
+
+/// Spins on the processor for a moment (one pause).
+void WorkerPause();
 
 #endif

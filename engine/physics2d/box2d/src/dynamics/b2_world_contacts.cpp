@@ -5,6 +5,7 @@
 // woken, the listener told) is then done in list order, exactly as the
 // library's own passes do it.
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 #include <vector>
 
@@ -27,10 +28,65 @@ constexpr int32 kBodyGrain = 256;
 
 } // namespace
 
+namespace
+{
+
+// Whether the broad-phase tree keeps a proxy where it is: its box in the
+// tree still holds the new one and is not too large for it (the tree's own
+// test, made here for many proxies at once; when it says keep, moving the
+// proxy would change nothing).
+bool TreeKeeps(const b2AABB& treeAABB, const b2AABB& aabb, const b2Vec2& displacement)
+{
+	if (treeAABB.Contains(aabb) == false)
+	{
+		return false;
+	}
+	const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+	b2AABB fatAABB;
+	fatAABB.lowerBound = aabb.lowerBound - r;
+	fatAABB.upperBound = aabb.upperBound + r;
+	const b2Vec2 d = b2_aabbMultiplier * displacement;
+	if (d.x < 0.0f)
+	{
+		fatAABB.lowerBound.x += d.x;
+	}
+	else
+	{
+		fatAABB.upperBound.x += d.x;
+	}
+	if (d.y < 0.0f)
+	{
+		fatAABB.lowerBound.y += d.y;
+	}
+	else
+	{
+		fatAABB.upperBound.y += d.y;
+	}
+	b2AABB hugeAABB;
+	hugeAABB.lowerBound = fatAABB.lowerBound - 4.0f * r;
+	hugeAABB.upperBound = fatAABB.upperBound + 4.0f * r;
+	return hugeAABB.Contains(treeAABB);
+}
+
+// The first place from `from` on whose mark is set (1), or the size: the
+// marks are mostly clear, and the library's byte search skips them many at
+// a time.
+size_t NextMarked(const std::vector<uint8_t>& marks, size_t from)
+{
+	if (from >= marks.size())
+	{
+		return marks.size();
+	}
+	const void* found = memchr(marks.data() + from, 1, marks.size() - from);
+	return found != nullptr ? size_t(static_cast<const uint8_t*>(found) - marks.data()) : marks.size();
+}
+
+} // namespace
+
 void b2World::SynchronizeAndFindContacts()
 {
 	b2Timer timer;
-	if (m_workerCount < 2 || m_bodyCount <= kBodyGrain)
+	if (m_stepScratch->bodiesListed == false)
 	{
 		for (b2Body* b = m_bodyList; b; b = b->GetNext())
 		{
@@ -45,98 +101,181 @@ void b2World::SynchronizeAndFindContacts()
 	}
 
 	// The swept boxes of the bodies' fixtures depend on each body alone and
-	// are worked out in parallel; the broad phase then takes the moves in
-	// body-list order, as the library's own synchronisation makes them.
-	std::vector<b2Body*>& bodies = m_stepScratch->bodies;
-	std::vector<int32>& proxyStart = m_stepScratch->proxyStart;
-	bodies.clear();
-	proxyStart.clear();
-	int32 proxies = 0;
-	auto take = [&](b2Body* b) {
-		if (b->IsAwake() && b->IsEnabled() && b->m_type != b2_staticBody)
-		{
-			bodies.push_back(b);
-			proxyStart.push_back(proxies);
-			for (const b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
-			{
-				proxies += f->m_proxyCount;
-			}
-		}
-	};
-	if (m_stepScratch->bodiesListed)
+	// are worked out in parallel, with whether the tree must move any of a
+	// body's proxies; the broad phase then takes the moves in body-list
+	// order, as the library's own synchronisation makes them (the proxies it
+	// leaves where they are it would not have touched).
+	// (A class of this function's own, for the access the world has.)
+	struct Sweep
 	{
-		for (b2Body* b : m_stepScratch->allBodies)
+		// The body's transform at the sweep's start.
+		static b2Transform Start(const b2Body* b)
 		{
-			take(b);
-		}
-	}
-	else
-	{
-		for (b2Body* b = m_bodyList; b; b = b->m_next)
-		{
-			take(b);
-		}
-	}
-	std::vector<b2Vec2>& displacements = m_stepScratch->displacements;
-	if (displacements.size() < size_t(proxies))
-	{
-		displacements.resize(size_t(proxies));
-	}
-
-	struct Pass
-	{
-		b2Body* const* bodies;
-		const int32* proxyStart;
-		b2Vec2* displacements;
-	} pass{bodies.data(), proxyStart.data(), displacements.data()};
-	RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
-		const Pass& p = *static_cast<Pass*>(context);
-		for (int32 i = begin; i < end; ++i)
-		{
-			const b2Body* b = p.bodies[i];
 			b2Transform xf1;
 			xf1.q.Set(b->m_sweep.a0);
 			xf1.p = b->m_sweep.c0 - b2Mul(xf1.q, b->m_sweep.localCenter);
-			b2Vec2* displacement = p.displacements + p.proxyStart[i];
+			return xf1;
+		}
+
+		// The box of one proxy swept from xf1 to xf2, and how far its
+		// centre moved.
+		static void Box(const b2Fixture* f, const b2FixtureProxy* proxy, const b2Transform& xf1,
+						const b2Transform& xf2, b2AABB* swept, b2Vec2* displacement)
+		{
+			b2AABB aabb1;
+			b2AABB aabb2;
+			f->m_shape->ComputeAABB(&aabb1, xf1, proxy->childIndex);
+			f->m_shape->ComputeAABB(&aabb2, xf2, proxy->childIndex);
+			swept->Combine(aabb1, aabb2);
+			*displacement = aabb2.GetCenter() - aabb1.GetCenter();
+		}
+	};
+	const std::vector<b2Body*>& bodies = m_stepScratch->allBodies;
+	std::vector<uint8_t>& moved = m_stepScratch->moved;
+	moved.resize(bodies.size());
+	struct Pass
+	{
+		b2Body* const* bodies;
+		uint8_t* moved;
+		const b2BroadPhase* broadPhase;
+		bool reset;
+		bool clearForces;
+		const b2IslandGroups* groups;  // null unless the islands are readied too
+	} pass{bodies.data(), moved.data(), &m_contactManager.m_broadPhase, m_stepScratch->resetForImpacts,
+		   m_stepScratch->clearForces, m_stepScratch->prepareIslands ? &m_stepScratch->groups : nullptr};
+	RunInParallel(int32(bodies.size()), kBodyGrain, [](void* context, int32 begin, int32 end, int32) {
+		const Pass& p = *static_cast<Pass*>(context);
+		for (int32 i = begin; i < end; ++i)
+		{
+			b2Body* b = p.bodies[i];
+			// Flags and sweeps are mostly clear already (the island phase
+			// clears what it sets): written only when they are not, so that
+			// the bodies' memory is not pulled over to this thread for
+			// nothing.
+			if ((p.reset || p.groups != nullptr) && (b->m_flags & b2Body::e_islandFlag))
+			{
+				b->m_flags &= ~b2Body::e_islandFlag;
+			}
+			if (p.reset && b->m_sweep.alpha0 != 0.0f)
+			{
+				// What the time-of-impact phase starts with.
+				b->m_sweep.alpha0 = 0.0f;
+			}
+			if (p.clearForces && (b->m_force.x != 0.0f || b->m_force.y != 0.0f || b->m_torque != 0.0f))
+			{
+				b->m_force.SetZero();
+				b->m_torque = 0.0f;
+			}
+			if (p.groups != nullptr)
+			{
+				// Nothing reads a body's island index before the island
+				// phase: readied here, in passing.
+				if (b->m_islandIndex != i)
+				{
+					b->m_islandIndex = i;
+				}
+				p.groups->Reset(i);
+			}
+			p.moved[i] = 0;
+			if (b->IsAwake() == false || b->IsEnabled() == false || b->m_type == b2_staticBody)
+			{
+				continue;
+			}
+			const b2Transform xf1 = Sweep::Start(b);
 			for (b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
 			{
 				for (int32 k = 0; k < f->m_proxyCount; ++k)
 				{
 					b2FixtureProxy* proxy = f->m_proxies + k;
-					b2AABB aabb1;
-					b2AABB aabb2;
-					f->m_shape->ComputeAABB(&aabb1, xf1, proxy->childIndex);
-					f->m_shape->ComputeAABB(&aabb2, b->m_xf, proxy->childIndex);
-					proxy->aabb.Combine(aabb1, aabb2);
-					*displacement++ = aabb2.GetCenter() - aabb1.GetCenter();
+					b2Vec2 displacement;
+					Sweep::Box(f, proxy, xf1, b->m_xf, &proxy->aabb, &displacement);
+					if (!TreeKeeps(p.broadPhase->GetFatAABB(proxy->proxyId), proxy->aabb, displacement))
+					{
+						p.moved[i] = 1;
+					}
 				}
 			}
 		}
 	}, &pass);
 
 	b2BroadPhase& broadPhase = m_contactManager.m_broadPhase;
-	for (size_t i = 0; i < bodies.size(); ++i)
+	for (size_t i = NextMarked(moved, 0); i < bodies.size(); i = NextMarked(moved, i + 1))
 	{
-		const b2Vec2* displacement = displacements.data() + proxyStart[i];
-		for (b2Fixture* f = bodies[i]->m_fixtureList; f; f = f->m_next)
+		const b2Body* b = bodies[i];
+		const b2Transform xf1 = Sweep::Start(b);
+		for (b2Fixture* f = b->m_fixtureList; f; f = f->m_next)
 		{
 			for (int32 k = 0; k < f->m_proxyCount; ++k)
 			{
-				broadPhase.MoveProxy(f->m_proxies[k].proxyId, f->m_proxies[k].aabb, *displacement++);
+				b2FixtureProxy* proxy = f->m_proxies + k;
+				b2AABB swept;
+				b2Vec2 displacement;
+				Sweep::Box(f, proxy, xf1, b->m_xf, &swept, &displacement);
+				broadPhase.MoveProxy(proxy->proxyId, proxy->aabb, displacement);
 			}
 		}
 	}
 	m_contactManager.FindNewContacts();
+	m_stepScratch->bodiesPrepared = m_stepScratch->bodiesPrepared || pass.groups != nullptr;
 	m_profile.broadphase = timer.GetMilliseconds();
+}
+
+void b2World::ListContacts()
+{
+	b2StepScratch& scratch = *m_stepScratch;
+	std::vector<b2Contact*>& all = scratch.allContacts;
+	const b2ContactManager& manager = m_contactManager;
+	// With no contact destroyed since the array was made, every contact in
+	// it still is in the list, in the same order, behind the ones made since
+	// (new contacts go to the head).
+	if (scratch.contactsDestroyCount == manager.m_destroyCount && all.empty() == false)
+	{
+		b2Contact* knownHead = all.front();
+		std::vector<b2Contact*>& fresh = scratch.contacts;
+		fresh.clear();
+		b2Contact* c = manager.m_contactList;
+		for (; c != nullptr && c != knownHead; c = c->m_next)
+		{
+			fresh.push_back(c);
+		}
+		if (c == knownHead && fresh.size() + all.size() == size_t(manager.m_contactCount))
+		{
+			all.insert(all.begin(), fresh.begin(), fresh.end());
+			return;
+		}
+	}
+	all.clear();
+	for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+	{
+		all.push_back(c);
+	}
 }
 
 void b2World::CollideContacts()
 {
 	b2ContactManager& manager = m_contactManager;
-	m_stepScratch->contactsListed = false;
-	if (m_workerCount < 2 || manager.m_contactCount <= kContactGrain)
+	b2StepScratch& scratch = *m_stepScratch;
+	scratch.contactsListed = false;
+	if (m_workerCount < 2)
 	{
 		manager.Collide();
+		return;
+	}
+
+	ListContacts();
+	std::vector<b2Contact*>& all = scratch.allContacts;
+	if (all.size() <= size_t(kContactGrain))
+	{
+		// Too few to share out: the manager's own update, then the list
+		// again as it left it.
+		manager.Collide();
+		all.clear();
+		for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+		{
+			all.push_back(c);
+		}
+		scratch.contactsDestroyCount = manager.m_destroyCount;
+		scratch.contactsListed = true;
 		return;
 	}
 
@@ -148,25 +287,48 @@ void b2World::CollideContacts()
 	// first, in parallel; what an update does beyond its own contact (waking
 	// the bodies when touching begins or ends, telling the listener) is then
 	// done in list order, as the manager would have done it.
-	std::vector<b2Contact*>& all = m_stepScratch->allContacts;
-	all.clear();
-	for (b2Contact* c = manager.m_contactList; c; c = c->m_next)
+	b2ContactListener* listener = manager.m_contactListener;
+	// The library's own listener does nothing: no old manifold need be kept
+	// for it.
+	const bool quietListener = listener == nullptr || typeid(*listener) == typeid(b2ContactListener);
+	std::vector<uint8_t>& ahead = scratch.ahead;
+	std::vector<b2ContactUpdate>& updates = scratch.updates;
+	std::vector<uint8_t>& woke = scratch.woke;
+	ahead.resize(all.size());
+	woke.resize(all.size());
+	if (quietListener == false && updates.size() < all.size())
 	{
-		all.push_back(c);
+		updates.resize(all.size());
 	}
-	std::vector<uint8_t>& ahead = m_stepScratch->ahead;
-	ahead.assign(all.size(), 0);
-	struct Sort
+
+	// With the library's own listener nothing can disable a contact after
+	// its update, so the island phase's groups are joined here too: over
+	// each contact updated ahead, in this pass, and over the others in the
+	// list-order pass below, once it is done with them. Every contact's
+	// island flag is cleared in passing (nothing reads it before the island
+	// phase).
+	const bool join = quietListener && scratch.bodiesPrepared;
+	struct Pass
 	{
 		const b2BroadPhase* broadPhase;
 		b2Contact* const* contacts;
 		uint8_t* ahead;
-	} sort{&manager.m_broadPhase, all.data(), ahead.data()};
-	RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
-		const Sort& p = *static_cast<Sort*>(context);
+		b2ContactUpdate* updates;  // null: write into the contacts
+		uint8_t* woke;
+		const b2IslandGroups* groups;  // null: not joined here
+	} pass{&manager.m_broadPhase, all.data(), ahead.data(), quietListener ? nullptr : updates.data(), woke.data(),
+		   join ? &scratch.groups : nullptr};
+	RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end, int32) {
+		const Pass& p = *static_cast<Pass*>(context);
 		for (int32 i = begin; i < end; ++i)
 		{
-			const b2Contact* c = p.contacts[i];
+			b2Contact* c = p.contacts[i];
+			p.ahead[i] = 0;
+			p.woke[i] = 0;
+			if (p.groups != nullptr && (c->m_flags & b2Contact::e_islandFlag))
+			{
+				c->m_flags &= ~b2Contact::e_islandFlag;
+			}
 			if (c->m_flags & b2Contact::e_filterFlag)
 			{
 				continue;
@@ -181,55 +343,24 @@ void b2World::CollideContacts()
 			{
 				continue;
 			}
-			p.ahead[i] = p.broadPhase->TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
-												   fixtureB->m_proxies[c->m_indexB].proxyId);
-		}
-	}, &sort);
-	std::vector<b2Contact*>& candidates = m_stepScratch->contacts;
-	candidates.clear();
-	for (size_t i = 0; i < all.size(); ++i)
-	{
-		if (ahead[i])
-		{
-			candidates.push_back(all[i]);
-		}
-	}
-	m_stepScratch->contactsListed = true;
+			if (p.broadPhase->TestOverlap(fixtureA->m_proxies[c->m_indexA].proxyId,
+										  fixtureB->m_proxies[c->m_indexB].proxyId) == false)
+			{
+				continue;
+			}
+			p.ahead[i] = 1;
 
-	b2ContactListener* listener = manager.m_contactListener;
-	// The library's own listener does nothing: no old manifold need be kept
-	// for it.
-	const bool quietListener = listener == nullptr || typeid(*listener) == typeid(b2ContactListener);
-	std::vector<b2ContactUpdate>& updates = m_stepScratch->updates;
-	std::vector<uint8_t>& woke = m_stepScratch->woke;
-	if (quietListener == false && updates.size() < candidates.size())
-	{
-		updates.resize(candidates.size());
-	}
-	woke.assign(candidates.size(), 0);
-
-	struct Pass
-	{
-		b2Contact* const* contacts;
-		b2ContactUpdate* updates;  // null: write into the contacts
-		uint8_t* woke;
-	} pass{candidates.data(), quietListener ? nullptr : updates.data(), woke.data()};
-	RunInParallel(int32(candidates.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
-		const Pass& p = *static_cast<Pass*>(context);
-		for (int32 i = begin; i < end; ++i)
-		{
-			b2Contact* c = p.contacts[i];
-			const b2Transform& xfA = c->m_fixtureA->m_body->GetTransform();
-			const b2Transform& xfB = c->m_fixtureB->m_body->GetTransform();
-			const bool sensor = c->m_fixtureA->IsSensor() || c->m_fixtureB->IsSensor();
+			const b2Transform& xfA = bodyA->GetTransform();
+			const b2Transform& xfB = bodyB->GetTransform();
+			const bool sensor = fixtureA->IsSensor() || fixtureB->IsSensor();
 			const bool wasTouching = (c->m_flags & b2Contact::e_touchingFlag) == b2Contact::e_touchingFlag;
 			b2Manifold fresh;
 			b2Manifold& manifold = p.updates != nullptr ? p.updates[i].manifold : fresh;
 			bool touching = false;
 			if (sensor)
 			{
-				touching = b2TestOverlap(c->m_fixtureA->GetShape(), c->m_indexA, c->m_fixtureB->GetShape(),
-										 c->m_indexB, xfA, xfB);
+				touching = b2TestOverlap(fixtureA->GetShape(), c->m_indexA, fixtureB->GetShape(), c->m_indexB,
+										 xfA, xfB);
 			}
 			else
 			{
@@ -276,45 +407,62 @@ void b2World::CollideContacts()
 			{
 				c->m_flags &= ~b2Contact::e_touchingFlag;
 			}
+			if (p.groups != nullptr && touching && sensor == false && bodyA->m_type != b2_staticBody &&
+				bodyB->m_type != b2_staticBody)
+			{
+				p.groups->Join(bodyA->m_islandIndex, bodyB->m_islandIndex);
+			}
 		}
 	}, &pass);
 
 	// With every contact updated above and a quiet listener, what is left is
 	// waking bodies, in any order.
-	if (quietListener && candidates.size() == size_t(manager.m_contactCount))
+	if (quietListener && std::find(ahead.begin(), ahead.end(), uint8_t(0)) == ahead.end())
 	{
-		for (size_t i = 0; i < candidates.size(); ++i)
+		for (size_t i = NextMarked(woke, 0); i < all.size(); i = NextMarked(woke, i + 1))
 		{
-			if (woke[i])
-			{
-				candidates[i]->m_fixtureA->m_body->SetAwake(true);
-				candidates[i]->m_fixtureB->m_body->SetAwake(true);
-			}
+			all[i]->m_fixtureA->m_body->SetAwake(true);
+			all[i]->m_fixtureB->m_body->SetAwake(true);
 		}
+		scratch.contactsDestroyCount = manager.m_destroyCount;
+		scratch.contactsListed = true;
+		scratch.contactsJoined = join;
 		return;
 	}
+
+	// What the island phase's search would cross, when not through a static
+	// body: the contact's final state in this update.
+	auto joinHeld = [this, join](const b2Contact* c) {
+		if (join == false || c->IsEnabled() == false || c->IsTouching() == false)
+		{
+			return;
+		}
+		const b2Fixture* fixtureA = c->m_fixtureA;
+		const b2Fixture* fixtureB = c->m_fixtureB;
+		if (fixtureA->m_isSensor || fixtureB->m_isSensor || fixtureA->m_body->m_type == b2_staticBody ||
+			fixtureB->m_body->m_type == b2_staticBody)
+		{
+			return;
+		}
+		m_stepScratch->groups.Join(fixtureA->m_body->m_islandIndex, fixtureB->m_body->m_islandIndex);
+	};
 
 	// The manager's own pass, in list order, with the updates above taken
 	// as they are. The array holds the list as it was; a contact destroyed
 	// leaves a gap.
-	size_t next = 0;
 	for (size_t k = 0; k < all.size(); ++k)
 	{
 		b2Contact* c = all[k];
-		size_t ready = candidates.size();
-		if (ahead[k])
-		{
-			ready = next++;
-		}
+		const bool ready = ahead[k] != 0;
 
 		b2Fixture* fixtureA = c->GetFixtureA();
 		b2Fixture* fixtureB = c->GetFixtureB();
 		b2Body* bodyA = fixtureA->GetBody();
 		b2Body* bodyB = fixtureB->GetBody();
 
-		if (ready < candidates.size() && quietListener)
+		if (ready && quietListener)
 		{
-			if (woke[ready])
+			if (woke[k])
 			{
 				bodyA->SetAwake(true);
 				bodyB->SetAwake(true);
@@ -338,6 +486,7 @@ void b2World::CollideContacts()
 		const bool activeB = bodyB->IsAwake() && bodyB->m_type != b2_staticBody;
 		if (activeA == false && activeB == false)
 		{
+			joinHeld(c);
 			continue;
 		}
 
@@ -350,14 +499,15 @@ void b2World::CollideContacts()
 			continue;
 		}
 
-		if (ready == candidates.size())
+		if (ready == false)
 		{
 			c->Update(listener);
+			joinHeld(c);
 			continue;
 		}
 
 		// What b2Contact::Update does, with the manifold already made.
-		const b2ContactUpdate& update = updates[ready];
+		const b2ContactUpdate& update = updates[k];
 		const b2Manifold oldManifold = c->m_manifold;
 		c->m_flags |= b2Contact::e_enabledFlag;
 		const bool wasTouching = (c->m_flags & b2Contact::e_touchingFlag) == b2Contact::e_touchingFlag;
@@ -398,4 +548,7 @@ void b2World::CollideContacts()
 		}
 	}
 	all.erase(std::remove(all.begin(), all.end(), nullptr), all.end());
+	scratch.contactsDestroyCount = manager.m_destroyCount;
+	scratch.contactsListed = true;
+	scratch.contactsJoined = join;
 }

@@ -1,15 +1,20 @@
-// The engine's world step. Each step builds the constraint islands on the
-// stepping thread and, with workers, hands every island to the pool of
-// island workers, waits until all are solved and then runs the
-// time-of-impact phase itself. The results do not depend on the number of
-// workers: an island's solve reads only its own bodies, contacts and joints
-// and the static bodies it touches (never written by a solve), and the
-// decisions that change bodies outside the island's own state (sleeping)
-// are applied on the stepping thread after the wait. The step's other
-// phases split the work that depends on one contact or one body alone among
-// the workers too (b2_world_contacts.cpp, b2_world_impacts.cpp).
+// The engine's world step. Without workers each island is built and solved
+// on the stepping thread, one after another, as the library does. With
+// workers every phase of the step is shared out between the stepping thread
+// and the island workers (RunInParallel): the islands are found by joining
+// the bodies that touch, then each is built from its seed and solved by the
+// thread that takes it (b2_world_islands.cpp); the contact and broad-phase
+// work that depends on one contact or one body alone is split among the
+// threads too (b2_world_contacts.cpp, b2_world_impacts.cpp). The results do
+// not depend on the number of workers: an island holds the same bodies,
+// contacts and joints in the same order whichever thread builds it, its
+// solve reads only its own bodies, contacts and joints and the static bodies
+// it touches (never written by a solve), and everything that depends on
+// order (the broad phase, contacts made and destroyed, the listener told,
+// the time-of-impact search) runs on the stepping thread in list order.
 #include <cstring>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 #include "box2d/b2_body.h"
@@ -29,14 +34,9 @@ namespace
 {
 
 // Pieces much smaller than this cost more to hand out than to do.
-constexpr int32 kContactGrain = 256;
 constexpr int32 kBodyGrain = 256;
-// Fewer bodies than this are walked in their list.
-constexpr int32 kListedBodies = 256;
-// Jobs per thread of a parallel phase: enough that a thread held up
-// elsewhere leaves its share to the others.
-constexpr int32 kPiecesPerThread = 4;
-constexpr int32 kMostPieces = 256;
+
+static_assert(b2World::maxWorkerCount + 1 <= WorkerTask::kMaxPortions, "a portion for every thread of the largest pool");
 
 } // namespace
 
@@ -70,6 +70,7 @@ b2World::b2World(const b2Vec2& gravity, bool allowSleep)
 	m_workerCount = 1;
 	m_islandCount = 0;
 	m_stepScratch = new b2StepScratch;
+	m_bodyListVersion = 0;
 	SetThreadCount(EngineCommands::GetNumProcessorsCached());
 }
 
@@ -119,7 +120,7 @@ void b2World::SetThreadCount(int count)
 	int32 started = 0;
 	for (int32 i = 0; i < count; ++i)
 	{
-		m_workers[i].Attach(&m_startSignal, &m_doneSignal, &m_jobLock, &m_islandJobs);
+		m_workers[i].Attach(&m_task, &m_startSignal, &m_doneSignal, i + 1);
 		m_workers[i].Start();
 		if (m_workers[i].IsRunning())
 		{
@@ -157,10 +158,6 @@ void b2World::StopThreads()
 			}
 		}
 		delete[] m_workers;
-		std::lock_guard<std::mutex> hold(m_jobLock);
-		m_islandJobs.head.store(nullptr, std::memory_order_relaxed);
-		m_islandJobs.busyWorkers = 0;
-		m_islandJobs.islandsDone.store(true, std::memory_order_relaxed);
 	}
 	m_workers = nullptr;
 	m_workerCount = 1;
@@ -176,25 +173,36 @@ void b2World::SetAllowSleeping(bool flag)
 void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 {
 	b2Timer stepTimer;
+	m_task.stepping.store(1, std::memory_order_relaxed);
 
 	// With workers the step's phases walk an array of the bodies (the list
 	// does not change within a step) and split it among the workers.
-	m_stepScratch->bodiesListed = m_workerCount >= 2 && m_bodyCount > kListedBodies;
+	m_stepScratch->bodiesListed = m_workerCount >= 2;
 	m_stepScratch->contactsListed = false;
+	m_stepScratch->resetForImpacts = false;
+	m_stepScratch->bodiesPrepared = false;
+	m_stepScratch->contactsJoined = false;
+	m_stepScratch->clearForces = false;
+	m_stepScratch->forcesCleared = false;
 	if (m_stepScratch->bodiesListed)
 	{
-		std::vector<b2Body*>& all = m_stepScratch->allBodies;
-		all.clear();
-		for (b2Body* b = m_bodyList; b; b = b->m_next)
-		{
-			all.push_back(b);
-		}
+		ListBodies();
+		// The island phase's groups, readied by the synchronisation's pass
+		// over the bodies and joined by the contact update's pass over the
+		// contacts, each in passing.
+		b2StepScratch& scratch = *m_stepScratch;
+		const size_t count = scratch.allBodies.size();
+		scratch.groups.parents = scratch.parents.Reserve(count);
+		scratch.groups.firstSeed = scratch.firstSeed.Reserve(count);
+		scratch.groups.seedCount = scratch.seedCount.Reserve(count);
+		scratch.prepareIslands = true;
 	}
 
 	// The broad phase catches up with everything that moved since the last
 	// search (fixtures added, bodies moved by the last solve).
 	m_newContacts = false;
 	SynchronizeAndFindContacts();
+	m_stepScratch->prepareIslands = false;
 
 	m_locked = true;
 
@@ -221,7 +229,17 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 	{
 		if (m_stepComplete)
 		{
+			// With workers, the bodies' time-of-impact state is reset in the
+			// same pass over them, and their forces cleared when nothing can
+			// read or add forces before the step ends: nothing in the phase
+			// reads them, and with the library's own listener and filter no
+			// code of the caller's runs in it.
+			m_stepScratch->resetForImpacts = m_stepScratch->bodiesListed;
+			m_stepScratch->clearForces = m_stepScratch->bodiesListed && m_clearForces && QuietCallbacks();
 			SynchronizeAndFindContacts();
+			m_stepScratch->forcesCleared = m_stepScratch->clearForces;
+			m_stepScratch->resetForImpacts = false;
+			m_stepScratch->clearForces = false;
 		}
 		b2Timer timer;
 		SolveTOI(step);
@@ -233,17 +251,22 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 		m_inv_dt0 = step.inv_dt;
 	}
 
-	if (m_clearForces)
+	if (m_clearForces && m_stepScratch->forcesCleared == false)
 	{
 		if (m_stepScratch->bodiesListed)
 		{
 			std::vector<b2Body*>& all = m_stepScratch->allBodies;
-			RunInParallel(int32(all.size()), kBodyGrain, [](void* context, int32 begin, int32 end) {
+			RunInParallel(int32(all.size()), kBodyGrain, [](void* context, int32 begin, int32 end, int32) {
 				b2Body* const* bodies = static_cast<b2Body* const*>(context);
 				for (int32 i = begin; i < end; ++i)
 				{
-					bodies[i]->m_force.SetZero();
-					bodies[i]->m_torque = 0.0f;
+					// Most bodies have no force: written only when there is one.
+					b2Body* b = bodies[i];
+					if (b->m_force.x != 0.0f || b->m_force.y != 0.0f || b->m_torque != 0.0f)
+					{
+						b->m_force.SetZero();
+						b->m_torque = 0.0f;
+					}
 				}
 			}, all.data());
 		}
@@ -254,6 +277,7 @@ void b2World::Step(float dt, int32 velocityIterations, int32 positionIterations)
 	}
 
 	m_locked = false;
+	m_task.stepping.store(0, std::memory_order_relaxed);
 	m_profile.step = stepTimer.GetMilliseconds();
 }
 
@@ -371,60 +395,19 @@ b2Island* b2World::BuildIsland(b2Body* seed, const b2TimeStep& step, b2Body** st
 	return island;
 }
 
-IslandJob* b2World::PushIslandJob(b2Island* island, const b2TimeStep& step, IslandJob* builtBefore)
-{
-	void* memory = m_tempAllocator.Allocate(sizeof(IslandJob));
-	IslandJob* job = new (memory) IslandJob;
-	job->island = island;
-	job->step = step;
-	job->gravity = m_gravity;
-	job->allowSleep = m_allowSleep;
-	job->built = builtBefore;
-
-	job->run = nullptr;
-	job->context = nullptr;
-	job->begin = 0;
-	job->end = 0;
-	{
-		std::lock_guard<std::mutex> hold(m_jobLock);
-		job->next = m_islandJobs.head.load(std::memory_order_relaxed);
-		m_islandJobs.head.store(job, std::memory_order_relaxed);
-		m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
-	}
-	// An idle worker starts on it while further islands are built; once all
-	// are busy this costs no more than a look at the waiter count.
-	m_startSignal.WakeOne();
-	return job;
-}
-
-void b2World::FinishIslandJobs(IslandJob* lastBuilt)
-{
-	if (lastBuilt == nullptr)
-	{
-		return;
-	}
-	m_startSignal.Broadcast();
-	m_doneSignal.Wait([this] { return m_islandJobs.islandsDone.load(std::memory_order_relaxed); });
-
-	// Sleeping writes the bodies' flags, which island building reads; done
-	// here, after every solve, it races with nothing. The islands share no
-	// dynamic body, so the order does not matter.
-	for (IslandJob* job = lastBuilt; job; job = job->built)
-	{
-		if (job->island->ReadyToSleep())
-		{
-			job->island->PutToSleep();
-		}
-		job->island->~b2Island();
-	}
-}
-
 void b2World::Solve(const b2TimeStep& step)
 {
 	b2Timer solveTimer;
 	m_profile.solveInit = 0.0f;
 	m_profile.solveVelocity = 0.0f;
 	m_profile.solvePosition = 0.0f;
+
+	if (m_workerCount >= 2)
+	{
+		SolveIslandsInParallel(step);
+		m_profile.solve = solveTimer.GetMilliseconds();
+		return;
+	}
 
 	// Worst-case search arrays; each island then takes exactly its size.
 	b2Body** stack = static_cast<b2Body**>(m_stackAllocator.Allocate(m_bodyCount * sizeof(b2Body*)));
@@ -451,39 +434,15 @@ void b2World::Solve(const b2TimeStep& step)
 			b->m_islandIndex = -1;
 		}
 	};
-	if (m_stepScratch->bodiesListed)
+	for (b2Body* b = m_bodyList; b; b = b->m_next)
 	{
-		for (b2Body* b : m_stepScratch->allBodies)
-		{
-			sortBody(b);
-		}
-	}
-	else
-	{
-		for (b2Body* b = m_bodyList; b; b = b->m_next)
-		{
-			sortBody(b);
-		}
+		sortBody(b);
 	}
 	std::vector<uint8_t>& seedTaken = m_stepScratch->seedTaken;
 	seedTaken.assign(seeds.size(), 0);
-	if (m_stepScratch->contactsListed)
+	for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
 	{
-		std::vector<b2Contact*>& all = m_stepScratch->allContacts;
-		RunInParallel(int32(all.size()), kContactGrain, [](void* context, int32 begin, int32 end) {
-			b2Contact* const* contacts = static_cast<b2Contact* const*>(context);
-			for (int32 i = begin; i < end; ++i)
-			{
-				contacts[i]->m_flags &= ~b2Contact::e_islandFlag;
-			}
-		}, all.data());
-	}
-	else
-	{
-		for (b2Contact* c = m_contactManager.m_contactList; c; c = c->m_next)
-		{
-			c->m_flags &= ~b2Contact::e_islandFlag;
-		}
+		c->m_flags &= ~b2Contact::e_islandFlag;
 	}
 	for (b2Joint* j = m_jointList; j; j = j->m_next)
 	{
@@ -492,7 +451,6 @@ void b2World::Solve(const b2TimeStep& step)
 	m_islandCount = 0;
 
 	b2Timer buildTimer;
-	IslandJob* lastBuilt = nullptr;
 	for (size_t i = 0; i < seeds.size(); ++i)
 	{
 		if (seedTaken[i])
@@ -502,21 +460,14 @@ void b2World::Solve(const b2TimeStep& step)
 		b2Island* island = BuildIsland(seeds[i], step, stack, bodies, contacts, joints, seedTaken.data());
 		++m_islandCount;
 
-		if (m_workerCount < 2)
+		b2Profile profile;
+		island->Solve(&profile, step, m_gravity, m_allowSleep);
+		if (island->ReadyToSleep())
 		{
-			b2Profile profile;
-			island->Solve(&profile, step, m_gravity, m_allowSleep);
-			if (island->ReadyToSleep())
-			{
-				island->PutToSleep();
-			}
-			island->~b2Island();
-			m_tempAllocator.Reset();
+			island->PutToSleep();
 		}
-		else
-		{
-			lastBuilt = PushIslandJob(island, step, lastBuilt);
-		}
+		island->~b2Island();
+		m_tempAllocator.Reset();
 	}
 	m_profile.solveInit = buildTimer.GetMilliseconds();
 
@@ -525,13 +476,11 @@ void b2World::Solve(const b2TimeStep& step)
 	m_stackAllocator.Free(bodies);
 	m_stackAllocator.Free(stack);
 
-	FinishIslandJobs(lastBuilt);
-
 	m_profile.solve = solveTimer.GetMilliseconds();
 	m_tempAllocator.Reset();
 }
 
-void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, int32), void* context)
+void b2World::RunInParallel(int32 count, int32 grain, WorkerTask::RunFunction run, void* context)
 {
 	if (count <= 0)
 	{
@@ -539,29 +488,52 @@ void b2World::RunInParallel(int32 count, int32 grain, void (*run)(void*, int32, 
 	}
 	if (m_workerCount < 2 || count <= grain)
 	{
-		run(context, 0, count);
+		run(context, 0, count, 0);
 		return;
 	}
 
-	int32 pieces = b2Min(b2Min((count + grain - 1) / grain, (m_workerCount + 1) * kPiecesPerThread), kMostPieces);
-	IslandJob jobs[kMostPieces];
+	// Closed (odd) while it is rewritten, once no worker is inside it.
+	WorkerTask& task = m_task;
+	const uint32_t generation = task.generation.load(std::memory_order_relaxed);
+	task.generation.store(generation + 1, std::memory_order_seq_cst);
+	while (task.users.load(std::memory_order_seq_cst) != 0)
 	{
-		std::lock_guard<std::mutex> hold(m_jobLock);
-		for (int32 i = pieces - 1; i >= 0; --i)
-		{
-			IslandJob& job = jobs[i];
-			job = IslandJob{};
-			job.run = run;
-			job.context = context;
-			job.begin = int32(int64_t(count) * i / pieces);
-			job.end = int32(int64_t(count) * (i + 1) / pieces);
-			job.next = m_islandJobs.head.load(std::memory_order_relaxed);
-			m_islandJobs.head.store(&job, std::memory_order_relaxed);
-		}
-		m_islandJobs.islandsDone.store(false, std::memory_order_relaxed);
+		WorkerPause();
 	}
-	m_startSignal.Broadcast();
-	// This thread takes pieces too rather than wait idle.
-	RunIslandJobs(TakeIslandJob(m_jobLock, m_islandJobs), m_jobLock, m_islandJobs, m_doneSignal);
-	m_doneSignal.Wait([this] { return m_islandJobs.islandsDone.load(std::memory_order_relaxed); });
+	task.run = run;
+	task.context = context;
+	task.Cut(count, grain, m_workerCount + 1);
+	task.done.store(0, std::memory_order_relaxed);
+	task.generation.store(generation + 2, std::memory_order_seq_cst);
+	if (task.sleepers.load(std::memory_order_seq_cst) > 0)
+	{
+		m_startSignal.Broadcast();
+	}
+	// This thread takes items too rather than wait idle.
+	task.Work(0);
+	WaitForTaskDone(task, m_doneSignal);
+}
+
+bool b2World::QuietCallbacks() const
+{
+	const b2ContactListener* listener = m_contactManager.m_contactListener;
+	const b2ContactFilter* filter = m_contactManager.m_contactFilter;
+	return (listener == nullptr || typeid(*listener) == typeid(b2ContactListener)) &&
+		   (filter == nullptr || typeid(*filter) == typeid(b2ContactFilter));
+}
+
+void b2World::ListBodies()
+{
+	b2StepScratch& scratch = *m_stepScratch;
+	std::vector<b2Body*>& all = scratch.allBodies;
+	if (scratch.bodiesVersion == m_bodyListVersion && all.size() == size_t(m_bodyCount))
+	{
+		return;
+	}
+	all.clear();
+	for (b2Body* b = m_bodyList; b; b = b->m_next)
+	{
+		all.push_back(b);
+	}
+	scratch.bodiesVersion = m_bodyListVersion;
 }

@@ -83,6 +83,7 @@ protected:
             for (const char* file : {"f1.png", "f2.png"}) {
                 AnimationFrameInfo frame;
                 frame.image = wxString::FromUTF8("raw:" + media + file);
+                frame.mediaName = wxString::FromUTF8(file);
                 animation.frames.push_back(frame);
             }
             scene.sprite->animations.push_back(animation);

@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "editor/EditorState.h"
+#include "editor/ProjectRecords.h"
 #include "editor/project/ProjectFile.h"
 #include "editor/project/ProjectSettings.h"
 #include "editor/project/ProjectWriter.h"
@@ -18,7 +19,6 @@
 #include "editor/scene/SceneProblems.h"
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageFiles.h"
-#include "tests/editor/gui/properties/ProjectRoundTrip.h"
 #include "tests/support/PrivateEnvironment.h"
 
 namespace zntest {
@@ -187,11 +187,8 @@ void PagesTest::SaveAndReopen()
     const float workingWidth = ProjectSettings::width;
     const float workingHeight = ProjectSettings::height;
     const bool base = manager().IsBaseResolution();
-    std::vector<ProjectEntityRecord> records;
-    for (unsigned scene = 0; scene < manager().GetSceneCount(); ++scene)
-        for (const auto& entity : manager().GetScene(scene)->entities)
-            records.push_back(RecordOf(*entity, scene));
-    GetProjectFile().SetEntityRecords(records);
+    // The records the editor's own Save makes.
+    GetProjectFile().SetEntityRecords(ProjectRecords::FromScenes(manager(), GetProjectFile().GetMediaFolder()));
     std::string error;
     ASSERT_TRUE(WriteProjectFile(GetProjectFile(), GetProjectFile().GetDataFilePath(), error)) << error;
 

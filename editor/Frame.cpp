@@ -11,6 +11,7 @@
 
 #include "editor/CommandIds.h"
 #include "editor/DockArt.h"
+#include "editor/DragAndDropFile.h"
 #include "editor/EditorConfig.h"
 #include "editor/EditorState.h"
 #include "editor/GLParent.h"
@@ -185,6 +186,10 @@ wxAuiNotebook* MyFrame::CreateNotebook()
     auto* host = new GLParent(m_sceneNotebook);
     m_canvas = new ZNTGLCanvas(host, this, host, attributes);
     host->m_canvas = m_canvas;
+    // Drags out of the media tree and the scene tree, and files from other
+    // programs, all end in the canvas's drop handler, which reads the
+    // payload the dragging tree left.
+    m_canvas->SetDropTarget(new cDragAndDropFile(m_canvas));
     m_canvas->SetInspector(m_propertyPage);
     m_sceneNotebook->AddPage(host, "Scene 1", false, page);
     m_canvas->SetSize(wxSize(320, 240));

@@ -6,7 +6,7 @@ cMediaDropTarget::cMediaDropTarget(DropHandler handler) : m_handler(std::move(ha
 {
     auto* formats = new wxDataObjectComposite;
     formats->Add(new wxTextDataObject, true);
-    formats->Add(new wxFileDataObject);
+    formats->Add(m_fileList = new wxFileDataObject);
     SetDataObject(formats);
 }
 
@@ -25,8 +25,14 @@ wxDragResult cMediaDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult)
 {
     // The data itself is only fetched to end the exchange with the source:
     // the payload is the one the dragging tree left.
-    GetData();
+    m_files.clear();
+    if (GetData()) {
+        auto* formats = static_cast<wxDataObjectComposite*>(GetDataObject());
+        if (formats->GetReceivedFormat() == wxDataFormat(wxDF_FILENAME))
+            m_files = m_fileList->GetFilenames();
+    }
     if (m_handler)
         m_handler(x, y);
+    m_files.clear();
     return wxDragCopy;
 }

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include <wx/arrstr.h>
+#include <wx/dataobj.h>
 #include <wx/dnd.h>
 
 class cMediaDropTarget : public wxDropTarget {
@@ -20,6 +22,12 @@ public:
     bool OnDrop(wxCoord x, wxCoord y) override;
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult defaultResult) override;
 
+    // The file names of the drop being handled when it was a file list
+    // (from another program); empty for a tree's text.
+    const wxArrayString& GetDroppedFiles() const { return m_files; }
+
 private:
     DropHandler m_handler;
+    wxArrayString m_files;
+    wxFileDataObject* m_fileList = nullptr;  // owned by the target's data object
 };

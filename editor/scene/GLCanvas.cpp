@@ -16,7 +16,6 @@
 #include "editor/GLParent.h"
 #include "editor/SceneManagerSeam.h"
 #include "editor/SceneViewMath.h"
-#include "editor/media/MediaDropTarget.h"
 #include "editor/scene/EntityImageCache.h"
 #include "editor/project/ProjectSettings.h"
 #include "engine/core/EngineCommands.h"
@@ -59,10 +58,6 @@ ZNTGLCanvas::ZNTGLCanvas(wxWindow* parent, MyFrame* frame, GLParent* parentView,
       m_frame(frame)
 {
     m_context = new wxGLContext(this);
-    // Drags out of the media tree and the scene tree, and files from other
-    // programs, all end in the canvas's drop handler, which reads the payload
-    // the dragging tree left.
-    SetDropTarget(new cMediaDropTarget([this](wxCoord x, wxCoord y) { OnDropFiles(x, y, wxArrayString()); }));
 }
 
 ZNTGLCanvas::~ZNTGLCanvas()

@@ -11,7 +11,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-#include "editor/media/MediaDropTarget.h"
+#include "editor/DragAndDropFile.h"
 #include "editor/DraggedMediaPath.h"
 #include "editor/EditorState.h"
 #include "editor/project/ProjectSettings.h"
@@ -95,7 +95,7 @@ protected:
     void Drop(const wxString& payload, int x, int y)
     {
         DraggedMediaPath = payload;
-        auto* target = dynamic_cast<cMediaDropTarget*>(canvas->GetDropTarget());
+        auto* target = dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget());
         ASSERT_NE(target, nullptr);
         EXPECT_EQ(target->OnData(x, y, wxDragCopy), wxDragCopy);
     }
@@ -277,6 +277,32 @@ TEST_F(CanvasMenuTest, ACreatePayloadMakesThatKindAtTheDropPoint)
         EXPECT_TRUE(keysToEngine);
     }
     EXPECT_TRUE(EditorState::projectChanged);
+}
+
+// The main window's target hands a file drop to the canvas and always
+// accepts it; the payload is still the one the dragging tree left.
+TEST_F(CanvasMenuTest, TheFileDropFormGoesToTheCanvasAndIsAlwaysAccepted)
+{
+    Draw();
+    UseCanvas();
+    auto* target = dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    const size_t before = CurrentEntities().size();
+    DraggedMediaPath = "create text";
+    wxArrayString files;
+    files.Add("/elsewhere/notes.txt");
+    EXPECT_TRUE(target->OnDropFiles(200, 150, files));
+    ASSERT_EQ(CurrentEntities().size(), before + 1);
+    EXPECT_EQ(scene->GetKind(CurrentEntities().back()), kEntityText);
+
+    DraggedMediaPath = "";
+    EXPECT_TRUE(target->OnDropFiles(200, 150, wxArrayString())) << "nothing to make, still accepted";
+    EXPECT_EQ(CurrentEntities().size(), before + 1);
+
+    cDragAndDropFile withoutCanvas(nullptr);
+    DraggedMediaPath = "create text";
+    EXPECT_TRUE(withoutCanvas.OnDropFiles(1, 1, wxArrayString()));
+    EXPECT_EQ(CurrentEntities().size(), before + 1);
 }
 
 TEST_F(CanvasMenuTest, AClonePayloadClonesTheEntityWithThatEngineIdAtTheDropPoint)

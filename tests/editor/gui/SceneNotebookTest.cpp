@@ -7,7 +7,7 @@
 
 #include <wx/aui/auibook.h>
 
-#include "editor/media/MediaDropTarget.h"
+#include "editor/DragAndDropFile.h"
 #include "editor/GLParent.h"
 #include "engine/core/EngineCommands.h"
 #include "tests/editor/gui/SceneViewFixture.h"
@@ -42,7 +42,7 @@ TEST_F(SceneNotebookTest, TheScenePageHoldsTheCanvasInItsScrollingHost)
     EXPECT_EQ(host->m_canvas, canvas);
     EXPECT_EQ(host->m_scrollScale, 8);
     EXPECT_EQ(canvas->GetParent(), host);
-    EXPECT_NE(dynamic_cast<cMediaDropTarget*>(canvas->GetDropTarget()), nullptr);
+    EXPECT_NE(dynamic_cast<cDragAndDropFile*>(canvas->GetDropTarget()), nullptr);
     for (int orientation : {wxHORIZONTAL, wxVERTICAL}) {
         EXPECT_EQ(host->GetScrollPos(orientation), 50);
         EXPECT_EQ(host->GetScrollThumb(orientation), 5);

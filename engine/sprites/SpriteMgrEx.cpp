@@ -197,6 +197,9 @@ void cSpriteMgrEx::FreeArrays()
     sortItems.reset();
     sortCapacity = 0;
     batch.Free();
+    buffers.Free();
+    pending.clear();
+    buffersHoldQuads = false;
 }
 
 void cSpriteMgrEx::UpdateAll(float frameTime)

@@ -137,6 +137,44 @@ TEST_F(SpriteBufferDraw, InterleavedImagesAtSeveralDepthsCoverInDepthAndCreation
     }
 }
 
+// However many batches the images need, a pass sends its quads to GL in one
+// upload; the buffers are made once and kept, and made again only for a new
+// context, whose names the old ones are not.
+TEST_F(SpriteBufferDraw, APassUploadsOnceAndANewContextGetsNewBuffers)
+{
+    cImageTexture* red = MakeSolidImage(2, 2, kRed);
+    cImageTexture* blue = MakeSolidImage(2, 2, kBlue);
+    for (int i = 0; i < 30; ++i)
+        MakeManagedSprite(i % 2 ? blue : red, float(i * 2), 0, 4, 64);
+    auto frame = [&] {
+        zntest::CountingGl::Clear();
+        ClearScreen();
+        E::spriteManager.DrawAll(5000, 0);
+        ReadBack();
+        ExpectPixel(1, 30, kRed);
+        ExpectPixel(3, 30, kBlue);
+        ExpectPixel(61, 30, kBlue);
+        EXPECT_EQ(BatchDraws(), 30u);
+    };
+    frame();
+    EXPECT_EQ(zntest::CountingGl::Count("glGenBuffers"), 2u);
+    // Positions, texture coordinates, colours: one copy each for all 30 draws.
+    EXPECT_EQ(zntest::CountingGl::Count("glBufferSubData"), 3u);
+
+    frame();
+    EXPECT_EQ(zntest::CountingGl::Count("glGenBuffers"), 0u);
+    EXPECT_EQ(zntest::CountingGl::Count("glBufferSubData"), 3u);
+    // Only the vertex buffer's storage is renewed, not the indices.
+    EXPECT_EQ(zntest::CountingGl::Count("glBufferData"), 1u);
+
+    // The cache reset that comes with another context: the old names are
+    // forgotten, not used, and new buffers are made.
+    RendererGL::ResetStateCache();
+    frame();
+    EXPECT_EQ(zntest::CountingGl::Count("glGenBuffers"), 2u);
+    EXPECT_EQ(zntest::CountingGl::Count("glDeleteBuffers"), 0u);
+}
+
 // More quads than the arrays hold: the batches already closed are drawn, the
 // one in progress moves to the front of the arrays, and a batch splits only
 // where it alone fills them.

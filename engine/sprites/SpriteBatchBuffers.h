@@ -18,7 +18,9 @@
 class SpriteBatchBuffers {
 public:
     SpriteBatchBuffers() = default;
-    ~SpriteBatchBuffers() { Free(); }
+    // No GL here: an owner destroyed at exit may outlive the context and
+    // the GL table; its owner deletes the buffers while the context lives.
+    ~SpriteBatchBuffers() = default;
     SpriteBatchBuffers(const SpriteBatchBuffers&) = delete;
     SpriteBatchBuffers& operator=(const SpriteBatchBuffers&) = delete;
 
@@ -34,6 +36,13 @@ public:
     void Orphan();
     /// Deletes the buffers (names from an earlier context are only forgotten).
     void Free();
+    /// Drops the names without a GL call, leaving the buffers to the context.
+    void Forget()
+    {
+        vertexBuffer = 0;
+        indexBuffer = 0;
+        capacity = 0;
+    }
 
     bool Ready() const { return vertexBuffer != 0 && indexBuffer != 0; }
     uint32_t VertexBuffer() const { return vertexBuffer; }

@@ -5,6 +5,10 @@
 
 cSpriteMgrEx::~cSpriteMgrEx()
 {
+    // The engine's own manager is destroyed at exit, when the context and
+    // whatever stands behind the GL table may be gone: its buffers are left
+    // to the context (Clear and RemoveAllSprites delete them while it lives).
+    buffers.Forget();
     Clear();
 }
 

@@ -61,7 +61,10 @@ private:
     {
         return static_cast<size_t>(quads) * SpriteBatchArrays::kPositionFloats * sizeof(float);
     }
-    static size_t UVBytes(int32_t quads) { return static_cast<size_t>(quads) * SpriteBatchArrays::kUVFloats * sizeof(float); }
+    static size_t UVBytes(int32_t quads)
+    {
+        return static_cast<size_t>(quads) * SpriteBatchArrays::kUVFloats * sizeof(float);
+    }
     static size_t ColorBytes(int32_t quads) { return static_cast<size_t>(quads) * SpriteBatchArrays::kColorBytes; }
     size_t VertexBytes() const { return PositionBytes(capacity) + UVBytes(capacity) + ColorBytes(capacity); }
     void ForgetLostNames();

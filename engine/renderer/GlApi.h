@@ -113,6 +113,7 @@ struct GlApi {
     void (*GenBuffers)(GLsizei count, GLuint* names);
     void (*BindBuffer)(GLenum target, GLuint buffer);
     void (*BufferData)(GLenum target, GLsizeiptr size, const void* data, GLenum usage);
+    void (*BufferSubData)(GLenum target, GLintptr offset, GLsizeiptr size, const void* data);
     void (*DeleteBuffers)(GLsizei count, const GLuint* names);
     void (*ActiveTexture)(GLenum unit);
 
@@ -277,6 +278,8 @@ constexpr void ForEachGlEntry(Visitor&& v)
     v(GlSlot<&GlApi::GenBuffers>{}, GlEntry{"glGenBuffers", 105, nullptr, vbo, "glGenBuffersARB", G::Required});
     v(GlSlot<&GlApi::BindBuffer>{}, GlEntry{"glBindBuffer", 105, nullptr, vbo, "glBindBufferARB", G::Required});
     v(GlSlot<&GlApi::BufferData>{}, GlEntry{"glBufferData", 105, nullptr, vbo, "glBufferDataARB", G::Required});
+    v(GlSlot<&GlApi::BufferSubData>{},
+      GlEntry{"glBufferSubData", 105, nullptr, vbo, "glBufferSubDataARB", G::Required});
     v(GlSlot<&GlApi::DeleteBuffers>{},
       GlEntry{"glDeleteBuffers", 105, nullptr, vbo, "glDeleteBuffersARB", G::Required});
     v(GlSlot<&GlApi::ActiveTexture>{},

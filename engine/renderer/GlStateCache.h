@@ -35,9 +35,9 @@ struct GlStateCache {
     uint32_t program = 0;       // program in use
     uint32_t boundTexture[8] = {};  // texture bound on each of the eight stages
     int32_t maxTextureSize = 0;     // GL_MAX_TEXTURE_SIZE, 0 until first asked
-    // The unit glActiveTexture last selected (-1 unknown). Binds still select
-    // their unit every time; texture edits use this to make sure they act on
-    // stage 0 and not on whatever stage a draw bound last.
+    // The unit glActiveTexture last selected (-1 unknown). Every selection
+    // goes through the renderer, so binds and texture edits select a unit
+    // only when another one is active.
     int activeTextureUnit = -1;
     int pixelAlignment = 4;     // pack and unpack alignment, GL's default 4
     static constexpr int kAttribPointers = 16;

@@ -111,6 +111,8 @@ void DrawImageOverTarget(cImageTexture* source)
     RendererGL::SetDepthTest(0);
     quad->MakeActive();
     quad->SetTextureImage(source, 0, true);
+    // The corners are client memory: no vertex buffer may stay bound.
+    RendererGL::BindVertexBuffer(0);
     quad->SetAttribFloat(quad->GetAttribPosition(), 3, 0, corners);
     quad->DrawTriangles(0, 6);
     quad->SetTextureImage(nullptr, 0, true);

@@ -50,7 +50,15 @@ public:
     static void DestroyContext();
     /// Back to the start values, for a context whose state is GL's defaults
     /// again (a new context after a loss).
-    static void ResetStateCache() { s_cache = GlStateCache{}; }
+    static void ResetStateCache()
+    {
+        s_cache = GlStateCache{};
+        ++s_contextGeneration;
+    }
+    /// Changes whenever the cache is reset for another context (or none):
+    /// GL object names kept from an earlier generation belong to a context
+    /// that is gone and must not be used or deleted.
+    static uint32_t ContextGeneration() { return s_contextGeneration; }
 
     /// The table every GL call of the engine goes through.
     static const GlApi& Gl() { return s_gl; }
@@ -199,6 +207,7 @@ private:
     static inline GlCapabilities s_capabilities{};
     static inline std::string s_extensions{};
     static inline GlProcAddressFn s_getProc = nullptr;
+    static inline uint32_t s_contextGeneration = 1;
     static inline void (*s_swap)(void*) = nullptr;
     static inline void* s_swapUser = nullptr;
 };

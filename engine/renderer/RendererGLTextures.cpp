@@ -7,8 +7,7 @@
 void RendererGL::ApplyBindTexture(GLenum target, uint32_t texture, unsigned stage)
 {
     if (stage > 7) return;
-    s_gl.ActiveTexture(GL_TEXTURE0 + stage);
-    s_cache.activeTextureUnit = static_cast<int>(stage);
+    SelectTextureStage(stage);
     s_gl.BindTexture(target, texture);
     s_cache.boundTexture[stage] = texture;
 }

@@ -12,6 +12,7 @@
 // All shaders live in one global list. Everything here runs on the thread
 // that owns the GL context, without locks.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/IdRegistry.h"
@@ -94,6 +95,12 @@ public:
     /// data (a client pointer, or an offset into the bound vertex buffer).
     void SetAttribFloat(int32_t location, int32_t components, int32_t stride, const void* pointer);
     void SetAttribUByte(int32_t location, int32_t components, int32_t stride, bool normalise, const void* pointer);
+    /// The same from a vertex buffer: binds it and points the attribute at
+    /// offset bytes into it.
+    void SetAttribFloatFromBuffer(int32_t location, int32_t components, int32_t stride, uint32_t buffer,
+                                  size_t offset);
+    void SetAttribUByteFromBuffer(int32_t location, int32_t components, int32_t stride, bool normalise,
+                                  uint32_t buffer, size_t offset);
     /// -1 when the program has no such attribute.
     int32_t GetAttribByName(const char* name) const;
     ShaderAttribute* GetFirstAttrib() { return attributes.GetFirst(); }
@@ -103,6 +110,8 @@ public:
     void DrawPrimitives(int32_t type, int32_t first, int32_t count);
     void DrawIndices(int32_t count, const void* indices, int32_t type);
     void DrawIndicesInt(int32_t count, const void* indices, int32_t type);
+    /// 16-bit indices read from an index buffer (bound here), offset bytes in.
+    void DrawIndicesFromBuffer(int32_t count, uint32_t indexBuffer, size_t offset, int32_t type);
     /// Binds the image (null unbinds) and tells the stage's
     /// "textureBounds%d" where the image lies in its texture.
     void SetTextureImage(cImageTexture* image, uint32_t stage, bool useUVs);

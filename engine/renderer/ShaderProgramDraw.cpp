@@ -105,6 +105,20 @@ void cShaderProgram::SetAttribUByte(int32_t location, int32_t components, int32_
     s_attributeStates[location] = 1;
 }
 
+void cShaderProgram::SetAttribFloatFromBuffer(int32_t location, int32_t components, int32_t stride, uint32_t buffer,
+                                              size_t offset)
+{
+    RendererGL::BindVertexBuffer(buffer);
+    SetAttribFloat(location, components, stride, reinterpret_cast<const void*>(offset));
+}
+
+void cShaderProgram::SetAttribUByteFromBuffer(int32_t location, int32_t components, int32_t stride, bool normalise,
+                                              uint32_t buffer, size_t offset)
+{
+    RendererGL::BindVertexBuffer(buffer);
+    SetAttribUByte(location, components, stride, normalise, reinterpret_cast<const void*>(offset));
+}
+
 void cShaderProgram::DisableStaleAttributes()
 {
     if (!(flags & kStaleAttributes)) return;
@@ -145,6 +159,13 @@ void cShaderProgram::DrawIndices(int32_t count, const void* indices, int32_t typ
 {
     if (!PrepareDraw(true)) return;
     RendererGL::Gl().DrawElements(PrimitiveMode(type), count, GL_UNSIGNED_SHORT, indices);
+}
+
+void cShaderProgram::DrawIndicesFromBuffer(int32_t count, uint32_t indexBuffer, size_t offset, int32_t type)
+{
+    if (!PrepareDraw(true)) return;
+    RendererGL::BindIndexBuffer(indexBuffer);
+    RendererGL::Gl().DrawElements(PrimitiveMode(type), count, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(offset));
 }
 
 void cShaderProgram::DrawIndicesInt(int32_t count, const void* indices, int32_t type)

@@ -1,5 +1,7 @@
 #include "engine/sprites/SpriteBatchArrays.h"
 
+#include <algorithm>
+
 void SpriteBatchArrays::Reallocate(int32_t quads)
 {
     if (quads <= 0) {
@@ -26,4 +28,13 @@ void SpriteBatchArrays::Reallocate(int32_t quads)
         quad[5] = static_cast<uint16_t>(first + 3);
     }
     capacity = quads;
+}
+
+void SpriteBatchArrays::MoveQuads(int32_t from, int32_t count, int32_t to)
+{
+    if (count <= 0 || from == to || from < 0 || to < 0 || from + count > capacity)
+        return;
+    std::copy(Positions(from), Positions(from + count), Positions(to));
+    std::copy(UVs(from), UVs(from + count), UVs(to));
+    std::copy(Colors(from), Colors(from + count), Colors(to));
 }

@@ -18,9 +18,14 @@ public:
     void Free() { Reallocate(0); }
 
     int32_t Capacity() const { return capacity; }
+    /// Copies quads [from, from + count) down to slot to (to <= from).
+    void MoveQuads(int32_t from, int32_t count, int32_t to);
     float* Positions(int32_t quad) { return positions.get() + quad * kPositionFloats; }
     float* UVs(int32_t quad) { return uvs.get() + quad * kUVFloats; }
     unsigned char* Colors(int32_t quad) { return colors.get() + quad * kColorBytes; }
+    const float* Positions(int32_t quad) const { return positions.get() + quad * kPositionFloats; }
+    const float* UVs(int32_t quad) const { return uvs.get() + quad * kUVFloats; }
+    const unsigned char* Colors(int32_t quad) const { return colors.get() + quad * kColorBytes; }
     const uint16_t* Indices() const { return indices.get(); }
 
 private:

@@ -5,6 +5,10 @@
 
 cSpriteMgrEx::~cSpriteMgrEx()
 {
+    // The engine's own manager is destroyed at exit, when the context and
+    // whatever stands behind the GL table may be gone: its buffers are left
+    // to the context (Clear and RemoveAllSprites delete them while it lives).
+    buffers.Forget();
     Clear();
 }
 
@@ -197,6 +201,9 @@ void cSpriteMgrEx::FreeArrays()
     sortItems.reset();
     sortCapacity = 0;
     batch.Free();
+    buffers.Free();
+    pending.clear();
+    buffersHoldQuads = false;
 }
 
 void cSpriteMgrEx::UpdateAll(float frameTime)

@@ -5,6 +5,13 @@
 // quads of objects made of sprites, such as texts) that share shader,
 // texture, transparency and scissor into one indexed draw call.
 //
+// Batches are drawn late: each closed batch is kept with its state until
+// something else has to draw (an object drawn on its own, a text, the end
+// of the pass or full arrays); then the quads of all of them go to the GL
+// vertex buffer at once and the batches are drawn in order, each with its
+// own state. The frame's sprites thus reach GL in a few uploads however
+// many draw calls their images need.
+//
 // List order: objects of kinds 2-5 at the head (newest first), then the
 // sprites by descending creation index. The depth sort is stable, so at
 // equal depth sprites are drawn under every other object, newer sprites on
@@ -18,9 +25,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/RadixSort.h"
 #include "engine/sprites/SpriteBatchArrays.h"
+#include "engine/sprites/SpriteBatchBuffers.h"
 #include "engine/sprites/SpriteDrawEntry.h"
 
 class cSprite2D;
@@ -122,15 +131,31 @@ private:
     // The draw pass (SpriteMgrExDraw.cpp).
     void PrepareArrays(int32_t drawable, int32_t batchable);
     int32_t SelectEntries(int32_t depthLimit, int32_t mode);
+    // A closed batch waiting to be drawn: its state and where its quads lie.
+    struct PendingBatch {
+        uint32_t texture = 0;
+        cShaderProgram* shader = nullptr;
+        int32_t transparency = 0;
+        int32_t scissor[4] = {};
+        int32_t firstQuad = 0;
+        int32_t quads = 0;
+        bool spriteUniforms = false;
+        float spriteValues[4] = {};  // x, y, width, height for a shader that reads them
+    };
+
     void PointAttributes(cShaderProgram* shader);
-    void ApplyBatchState();
-    void FlushBatch();
+    void CloseBatch();
+    void DrawPending();
+    void DrawBatch(const PendingBatch& batch, const PendingBatch* before);
+    void MakeRoomForQuad();
     bool DiffersFromBatch(uint32_t texture, const cShaderProgram* shader, int32_t transparency,
                           const int32_t scissor[4]) const;
     void StartBatch(uint32_t texture, cShaderProgram* shader, int32_t transparency, const int32_t scissor[4]);
     void AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& entry);
 
     SpriteBatchArrays batch;
+    SpriteBatchBuffers buffers;
+    std::vector<PendingBatch> pending;
     int32_t sortCapacity = 0;
     SpriteDrawEntry* head = nullptr;
     SpriteDrawEntry* tail = nullptr;
@@ -150,6 +175,12 @@ private:
     int32_t currentTransparency = 0;
     int32_t batchQuads = 0;
     int32_t batchScissor[4] = {};
+    bool batchSpriteUniforms = false;
+    float batchSpriteValues[4] = {};
+    int32_t batchFirst = 0;       // slot of the batch in progress's first quad
+    int32_t nextSlot = 0;         // the next free slot of the arrays
+    bool drawFromBuffers = false; // the pass draws from the GL buffers, not the arrays
+    bool buffersHoldQuads = false;  // quads went to the vertex buffer since its storage was last renewed
 
     static inline int32_t s_passCounter = 0;
 };

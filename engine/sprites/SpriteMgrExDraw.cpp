@@ -13,12 +13,6 @@ namespace {
 
 using E = EngineCommands;
 
-// What came before the item being drawn: nothing yet, a sprite drawn on its
-// own, or a batched sprite; other kinds leave their own kind number.
-constexpr int32_t kNoPrevious = 0;
-constexpr int32_t kAloneSprite = -1;
-constexpr int32_t kBatchedSprite = kDrawKindSprite;
-
 bool UsesSpriteUniforms(const cShaderProgram* shader)
 {
     return shader && (shader->GetFlags() & cShaderProgram::kSpriteUniforms) != 0;
@@ -43,8 +37,9 @@ void cSpriteMgrEx::PrepareArrays(int32_t drawable, int32_t batchable)
         sortItems = std::make_unique_for_overwrite<SpriteSortItem[]>(static_cast<size_t>(drawable));
         sortCapacity = drawable;
     }
-    // A batch never holds more than kMaxBatchQuads, and every batch starts
-    // at slot 0, so no more slots are ever written.
+    // The pass's quads take slots one after another; a pass with more
+    // than kMaxBatchQuads of them starts again at slot 0 when the arrays
+    // are full, so no more slots are ever written.
     const int32_t quads = std::min(batchable, kMaxBatchQuads);
     if (batch.Capacity() < quads || s_passCounter == kBatchReallocCall)
         batch.Reallocate(quads);
@@ -76,39 +71,100 @@ void cSpriteMgrEx::PointAttributes(cShaderProgram* shader)
     if (!shader)
         return;
     const int32_t position = shader->GetAttribByName("position");
+    const int32_t color = shader->GetAttribByName("color");
+    const int32_t uv = shader->GetAttribByName("uv");
+    if (drawFromBuffers) {
+        const uint32_t buffer = buffers.VertexBuffer();
+        if (position >= 0)
+            shader->SetAttribFloatFromBuffer(position, 3, 0, buffer, buffers.PositionOffset());
+        if (color >= 0)
+            shader->SetAttribUByteFromBuffer(color, 4, 0, true, buffer, buffers.ColorOffset());
+        if (uv >= 0)
+            shader->SetAttribFloatFromBuffer(uv, 2, 0, buffer, buffers.UVOffset());
+        return;
+    }
+    RendererGL::BindVertexBuffer(0);
     if (position >= 0)
         shader->SetAttribFloat(position, 3, 0, batch.Positions(0));
-    const int32_t color = shader->GetAttribByName("color");
     if (color >= 0)
         shader->SetAttribUByte(color, 4, 0, true, batch.Colors(0));
-    const int32_t uv = shader->GetAttribByName("uv");
     if (uv >= 0)
         shader->SetAttribFloat(uv, 2, 0, batch.UVs(0));
 }
 
-void cSpriteMgrEx::ApplyBatchState()
-{
-    E::PlatformSetTransparency(currentTransparency);
-    RendererGL::SetCullMode(0);
-    RendererGL::SetDepthTest(0);
-    RendererGL::SetDepthWrite(0);
-    RendererGL::SetDepthRange(0.0f, 1.0f);
-    if (currentShader) {
-        currentShader->MakeActive();
-        PointAttributes(currentShader);
-    }
-    RendererGL::BindTexture(currentTexture, 0);
-}
-
-void cSpriteMgrEx::FlushBatch()
+void cSpriteMgrEx::CloseBatch()
 {
     if (batchQuads <= 0)
         return;
     quadsDrawn += batchQuads;
     ++drawCalls;
-    if (currentShader)
-        currentShader->DrawIndices(batchQuads * SpriteBatchArrays::kIndices, batch.Indices(), 0);
+    PendingBatch& closed = pending.emplace_back();
+    closed.texture = currentTexture;
+    closed.shader = currentShader;
+    closed.transparency = currentTransparency;
+    std::copy(batchScissor, batchScissor + 4, closed.scissor);
+    closed.firstQuad = batchFirst;
+    closed.quads = batchQuads;
+    closed.spriteUniforms = batchSpriteUniforms;
+    std::copy(batchSpriteValues, batchSpriteValues + 4, closed.spriteValues);
+    batchFirst = nextSlot;
     batchQuads = 0;
+}
+
+void cSpriteMgrEx::DrawBatch(const PendingBatch& drawn, const PendingBatch* before)
+{
+    if (!before) {
+        // Whatever drew since the last batches may have left any state.
+        E::PlatformSetTransparency(drawn.transparency);
+        RendererGL::SetCullMode(0);
+        RendererGL::SetDepthTest(0);
+        RendererGL::SetDepthWrite(0);
+        RendererGL::SetDepthRange(0.0f, 1.0f);
+    }
+    RendererGL::BindTexture(drawn.texture, 0);
+    if (drawn.shader && (!before || drawn.shader != before->shader)) {
+        drawn.shader->MakeActive();
+        PointAttributes(drawn.shader);
+    }
+    E::PlatformSetTransparency(drawn.transparency);
+    if (!before || !std::equal(drawn.scissor, drawn.scissor + 4, before->scissor)) {
+        if (drawn.scissor[2] != 0 && drawn.scissor[3] != 0)
+            RendererGL::SetScissor(drawn.scissor[0], drawn.scissor[1], drawn.scissor[2], drawn.scissor[3]);
+        else
+            E::ApplyScissorRect();
+    }
+    if (!drawn.shader)
+        return;
+    if (drawn.spriteUniforms) {
+        drawn.shader->SetUniformByName("znt_spritepos", drawn.spriteValues[0], drawn.spriteValues[1], 0.0f, 0.0f);
+        drawn.shader->SetUniformByName("znt_spritesize", drawn.spriteValues[2], drawn.spriteValues[3], 0.0f, 0.0f);
+    }
+    const int32_t indices = drawn.quads * SpriteBatchArrays::kIndices;
+    if (drawFromBuffers) {
+        drawn.shader->DrawIndicesFromBuffer(indices, buffers.IndexBuffer(),
+                                            SpriteBatchBuffers::IndexOffset(drawn.firstQuad), 0);
+    } else {
+        RendererGL::BindIndexBuffer(0);
+        drawn.shader->DrawIndices(indices, batch.Indices() + drawn.firstQuad * SpriteBatchArrays::kIndices, 0);
+    }
+}
+
+void cSpriteMgrEx::DrawPending()
+{
+    if (pending.empty())
+        return;
+    if (drawFromBuffers) {
+        const int32_t first = pending.front().firstQuad;
+        const int32_t end = pending.back().firstQuad + pending.back().quads;
+        buffers.Upload(batch, first, end - first);
+        buffersHoldQuads = true;
+    }
+    const PendingBatch* before = nullptr;
+    for (const PendingBatch& drawn : pending) {
+        DrawBatch(drawn, before);
+        before = &drawn;
+    }
+    pending.clear();
 }
 
 bool cSpriteMgrEx::DiffersFromBatch(uint32_t texture, const cShaderProgram* shader, int32_t transparency,
@@ -121,23 +177,13 @@ bool cSpriteMgrEx::DiffersFromBatch(uint32_t texture, const cShaderProgram* shad
 void cSpriteMgrEx::StartBatch(uint32_t texture, cShaderProgram* shader, int32_t transparency,
                               const int32_t scissor[4])
 {
-    FlushBatch();
-    RendererGL::BindTexture(texture, 0);
+    // GL hears of the state when the batch is drawn.
+    CloseBatch();
     currentTexture = texture;
-    if (shader != currentShader && shader) {
-        shader->MakeActive();
-        PointAttributes(shader);
-    }
     currentShader = shader;
-    E::PlatformSetTransparency(transparency);
     currentTransparency = transparency;
     std::copy(scissor, scissor + 4, batchScissor);
-    // The scissor belongs to the batch: it changes only where a batch
-    // starts, and the batch before is already drawn with its own.
-    if (batchScissor[2] != 0 && batchScissor[3] != 0)
-        RendererGL::SetScissor(batchScissor[0], batchScissor[1], batchScissor[2], batchScissor[3]);
-    else
-        E::ApplyScissorRect();
+    batchSpriteUniforms = false;
 }
 
 void cSpriteMgrEx::UseBatchState(uint32_t texture, cShaderProgram* shader, int32_t transparency,
@@ -147,14 +193,36 @@ void cSpriteMgrEx::UseBatchState(uint32_t texture, cShaderProgram* shader, int32
         StartBatch(texture, shader, transparency, scissor);
 }
 
+void cSpriteMgrEx::MakeRoomForQuad()
+{
+    const int32_t capacity = batch.Capacity();
+    if (capacity <= 0 || nextSlot < capacity)
+        return;
+    if (batchQuads >= capacity) {
+        // A full batch is drawn and the next goes on in the same state.
+        CloseBatch();
+        DrawPending();
+    } else {
+        // The batches before are drawn and the one in progress moves to
+        // the front, so a batch splits only when it alone fills the arrays.
+        DrawPending();
+        batch.MoveQuads(batchFirst, batchQuads, 0);
+    }
+    if (drawFromBuffers && buffersHoldQuads) {
+        buffers.Orphan();
+        buffersHoldQuads = false;
+    }
+    batchFirst = 0;
+    nextSlot = batchQuads;
+}
+
 void cSpriteMgrEx::AddBatchQuad(cSprite2D& sprite)
 {
-    // A full batch is drawn and the next goes on in the same state.
-    if (batchQuads >= std::min(kMaxBatchQuads, batch.Capacity()))
-        FlushBatch();
-    if (batchQuads >= batch.Capacity())
+    MakeRoomForQuad();
+    if (nextSlot >= batch.Capacity())
         return;  // only when the selection changed under the pass: nothing to write into
-    sprite.WriteBatchQuad(batch.Positions(batchQuads), batch.UVs(batchQuads), batch.Colors(batchQuads));
+    sprite.WriteBatchQuad(batch.Positions(nextSlot), batch.UVs(nextSlot), batch.Colors(nextSlot));
+    ++nextSlot;
     ++batchQuads;
 }
 
@@ -171,8 +239,11 @@ void cSpriteMgrEx::AddSpriteToBatch(cSprite2D* sprite, const SpriteDrawEntry& en
     if (perSpriteUniforms || DiffersFromBatch(texture, shader, transparency, scissor)) {
         StartBatch(texture, shader, transparency, scissor);
         if (perSpriteUniforms) {
-            shader->SetUniformByName("znt_spritepos", sprite->GetXByOffset(), sprite->GetYByOffset(), 0.0f, 0.0f);
-            shader->SetUniformByName("znt_spritesize", sprite->GetWidth(), sprite->GetHeight(), 0.0f, 0.0f);
+            batchSpriteUniforms = true;
+            batchSpriteValues[0] = sprite->GetXByOffset();
+            batchSpriteValues[1] = sprite->GetYByOffset();
+            batchSpriteValues[2] = sprite->GetWidth();
+            batchSpriteValues[3] = sprite->GetHeight();
         }
     }
     AddBatchQuad(*sprite);
@@ -211,8 +282,15 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
         return;
     RadixSortPairs(sortItems.get(), static_cast<uint32_t>(count));
 
-    RendererGL::BindVertexBuffer(0);
-    RendererGL::BindIndexBuffer(0);
+    // Slots start again at 0: the vertex buffer gets fresh storage if the
+    // last pass left quads in it.
+    pending.clear();
+    batchFirst = 0;
+    nextSlot = 0;
+    drawFromBuffers = buffers.Prepare(batch);
+    if (drawFromBuffers && buffersHoldQuads)
+        buffers.Orphan();
+    buffersHoldQuads = false;
 
     const SpriteDrawEntry& first = *EntryOf(sortItems[count - 1]);
     currentTexture = first.GetTextureID();
@@ -236,40 +314,40 @@ void cSpriteMgrEx::DrawAll(int32_t depthLimit, int32_t mode)
     RendererGL::SetDepthRange(0.0f, 1.0f);
 
     batchQuads = 0;
+    batchSpriteUniforms = false;
     std::fill(batchScissor, batchScissor + 4, 0);
-    int32_t previousKind = kNoPrevious;
 
     for (int32_t i = count - 1; i >= 0; --i) {
         const SpriteDrawEntry& entry = *EntryOf(sortItems[i]);
         cSprite2D* sprite = entry.GetSprite();
-        if (sprite && sprite->HasExtraImages()) {
-            FlushBatch();
-            sprite->Draw();
-            E::ApplyScissorRect();
-            if (currentShader)
-                currentShader->MakeActive();
-            std::fill(batchScissor, batchScissor + 4, 0);
-            previousKind = kAloneSprite;
-        } else if (sprite) {
-            if (previousKind != kBatchedSprite)
-                ApplyBatchState();
+        if (sprite && !sprite->HasExtraImages()) {
             AddSpriteToBatch(sprite, entry);
-            previousKind = kBatchedSprite;
-        } else if (entry.DrawsInBatches()) {
-            if (previousKind != kBatchedSprite)
-                ApplyBatchState();
-            entry.DrawObjectInBatches(*this);
-            previousKind = kBatchedSprite;
-        } else {
-            FlushBatch();
-            entry.DrawObject();
-            std::fill(batchScissor, batchScissor + 4, 0);
-            E::ApplyScissorRect();
-            if (currentShader)
-                currentShader->MakeActive();
-            previousKind = static_cast<int32_t>(entry.kind);
+            continue;
         }
+        if (entry.DrawsInBatches()) {
+            // Batches already closed are drawn before the object prepares
+            // its quads (which may edit its textures), as they would have
+            // been had each been drawn when it closed.
+            DrawPending();
+            entry.DrawObjectInBatches(*this);
+            continue;
+        }
+        CloseBatch();
+        DrawPending();
+        if (sprite)
+            sprite->Draw();
+        else
+            entry.DrawObject();
+        std::fill(batchScissor, batchScissor + 4, 0);
+        E::ApplyScissorRect();
+        if (currentShader)
+            currentShader->MakeActive();
     }
-    FlushBatch();
+    CloseBatch();
+    DrawPending();
     E::ApplyScissorRect();
+    // Everything else draws from client memory and finds no buffer bound,
+    // as before the pass.
+    RendererGL::BindVertexBuffer(0);
+    RendererGL::BindIndexBuffer(0);
 }

@@ -318,10 +318,15 @@ TEST_F(StateCache, TextureStageBindsGoThroughThePerStageCache)
     RendererGL::BindTexture(12, 3);
     RendererGL::BindTexture(11, 3);
     EXPECT_EQ(RecordingGl::Count("glBindTexture"), 3u);
-    EXPECT_EQ(RecordingGl::Count("glActiveTexture"), 3u);
-    // Another stage has its own entry.
+    // The unit is already the active one: selected once only.
+    EXPECT_EQ(RecordingGl::Count("glActiveTexture"), 1u);
+    // Another stage has its own entry, and is selected before its bind.
     RendererGL::BindTexture(11, 4);
     EXPECT_EQ(RecordingGl::Count("glBindTexture"), 4u);
+    EXPECT_EQ(RecordingGl::Count("glActiveTexture"), 2u);
+    RendererGL::BindTexture(12, 3);
+    EXPECT_EQ(RecordingGl::Count("glActiveTexture"), 3u);
+    EXPECT_EQ(RecordingGl::Calls().back().name, "glBindTexture");
     RecordingGl::ClearCalls();
     RendererGL::BindTexture(11, 8);
     RendererGL::BindTexture(11, 200);

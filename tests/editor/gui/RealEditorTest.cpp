@@ -81,14 +81,19 @@ std::optional<ScreenRect> WaitForWindow(Display* display, const std::string& tit
 
 class EditorProcess {
 public:
-    explicit EditorProcess(const fs::path& workFolder)
+    // With a project, the editor is started with "--project <project>".
+    explicit EditorProcess(const fs::path& workFolder, const std::string& project = std::string())
     {
         m_pid = fork();
         if (m_pid == 0) {
             // A desktop launch: the working folder is not the build's.
             if (chdir(workFolder.c_str()) != 0)
                 _exit(126);
-            execl(ZNT_RUN_EDITOR, ZNT_RUN_EDITOR, ZNT_BUILD_DIR, static_cast<char*>(nullptr));
+            if (project.empty())
+                execl(ZNT_RUN_EDITOR, ZNT_RUN_EDITOR, ZNT_BUILD_DIR, static_cast<char*>(nullptr));
+            else
+                execl(ZNT_RUN_EDITOR, ZNT_RUN_EDITOR, ZNT_BUILD_DIR, "--project", project.c_str(),
+                      static_cast<char*>(nullptr));
             _exit(127);
         }
     }
@@ -210,6 +215,39 @@ TEST(RealEditor, OpensItsMainWindowWithEveryPartInPlaceAndQuits)
     const ScreenImage kept = ScreenImage::ReadPng(shot);
     EXPECT_EQ(kept.width(), 1600);
     EXPECT_EQ(kept.height(), 1000);
+}
+
+// The example project opened from the command line: no welcome dialog, the
+// project's name in the title, and its first scene drawn by the engine in
+// the canvas (the sun picture of the example is found on screen).
+TEST(RealEditor, OpensTheExampleProjectNamedOnItsCommandLine)
+{
+    const fs::path work = fs::path(zntest::TestRoot()) / "home";
+    fs::create_directories(work);
+    const fs::path project = fs::path(zntest::TestRoot()) / "Harbour";
+    fs::copy(fs::path(ZNT_EDITOR_BIN_DIR) / "projects" / "Harbour", project, fs::copy_options::recursive);
+    EditorProcess editor(work, (project / "Harbour.znte").string());
+    Display* display = XOpenDisplay(zntest::DisplayName().c_str());
+    ASSERT_NE(display, nullptr);
+
+    const auto frame = WaitForWindow(display, "Zintrake Scenewright - Harbour", 60s);
+    ASSERT_TRUE(frame) << "the main window did not appear with the project's name";
+    // The canvas draws every 40 ms once the engine has started in it.
+    const Rgb8 sun{255, 200, 40};
+    ScreenImage screen;
+    ScreenRect found{};
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    do {
+        std::this_thread::sleep_for(500ms);
+        screen = ScreenImage::Capture(zntest::DisplayName());
+        found = screen.FindColour(*frame, sun);
+    } while (found.width == 0 && std::chrono::steady_clock::now() < end);
+    fs::create_directories(ZNT_ARTIFACT_DIR);
+    EXPECT_TRUE(screen.WritePng(std::string(ZNT_ARTIFACT_DIR) + "/editor-example-project.png"));
+    EXPECT_GT(found.width, 4) << "the example's sun is not drawn in the canvas";
+    EXPECT_FALSE(WaitForWindow(display, "Welcome to Zintrake Scenewright", 1s)) << "no welcome dialog";
+    EXPECT_TRUE(editor.Running());
+    XCloseDisplay(display);
 }
 
 TEST(RealEditor, WithoutADisplayItSaysSoInOneLineAndFails)

@@ -59,6 +59,7 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
         else
             tail = entry;
         head = entry;
+        entriesByObject.emplace(entry->object, entry);
         return true;
     }
 
@@ -88,6 +89,7 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
         else
             head = entry;
         tail = entry;
+        entriesByObject.emplace(entry->object, entry);
         return true;
     }
     entry->next = before;
@@ -97,6 +99,7 @@ bool cSpriteMgrEx::InsertEntry(SpriteDrawEntry* entry)
     else
         head = entry;
     before->previous = entry;
+    entriesByObject.emplace(entry->object, entry);
     return true;
 }
 
@@ -145,26 +148,29 @@ void cSpriteMgrEx::Remove(uint32_t kind, void* object)
 {
     if (!object)
         return;
-    // The oldest sprite is the tail, and a sprite is never on the list
-    // twice: deleting sprites oldest first costs nothing per sprite.
-    if (kind == kDrawKindSprite && tail && tail->kind == kind && tail->object == object) {
-        SpriteDrawEntry* entry = tail;
-        Unlink(entry);
-        delete entry;
-        return;
-    }
     // Every entry of the object goes: an object of another kind entered
     // twice must not leave an entry behind that outlives it.
-    SpriteDrawEntry* entry = head;
-    while (entry) {
-        SpriteDrawEntry* following = entry->next;
-        if (entry->kind == kind && entry->object == object) {
-            Unlink(entry);
-            delete entry;
-            if (kind == kDrawKindSprite)
-                return;
+    auto [first, last] = entriesByObject.equal_range(object);
+    while (first != last) {
+        SpriteDrawEntry* entry = first->second;
+        if (entry->kind != kind) {
+            ++first;
+            continue;
         }
-        entry = following;
+        first = entriesByObject.erase(first);
+        Unlink(entry);
+        delete entry;
+    }
+}
+
+void cSpriteMgrEx::ForgetEntry(SpriteDrawEntry* entry)
+{
+    auto [first, last] = entriesByObject.equal_range(entry->object);
+    for (; first != last; ++first) {
+        if (first->second == entry) {
+            entriesByObject.erase(first);
+            return;
+        }
     }
 }
 
@@ -174,6 +180,7 @@ void cSpriteMgrEx::RemoveAllSprites()
     while (entry) {
         SpriteDrawEntry* following = entry->next;
         if (entry->kind == kDrawKindSprite) {
+            ForgetEntry(entry);
             Unlink(entry);
             delete entry;
         }
@@ -193,6 +200,7 @@ void cSpriteMgrEx::Clear()
     head = nullptr;
     tail = nullptr;
     firstSprite = nullptr;
+    entriesByObject.clear();
     FreeArrays();
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RadixSort.h"
@@ -126,6 +127,7 @@ private:
     void Add(uint32_t kind, void* object);
     void Remove(uint32_t kind, void* object);
     void Unlink(SpriteDrawEntry* entry);
+    void ForgetEntry(SpriteDrawEntry* entry);
     void FreeArrays();
 
     // The draw pass (SpriteMgrExDraw.cpp).
@@ -163,6 +165,10 @@ private:
     // new sprite's place is looked for from here, not past every text, edit
     // box and emitter.
     SpriteDrawEntry* firstSprite = nullptr;
+    // Every entry on the list by its object, so that removing an object
+    // finds its entries at once instead of walking the list (closing a
+    // large project removes thousands of them in no useful order).
+    std::unordered_multimap<const void*, SpriteDrawEntry*> entriesByObject;
     std::unique_ptr<SpriteSortItem[]> sortItems;
     int32_t spritesUpdated = 0;
     int32_t reserved = 0;

@@ -11,6 +11,7 @@
 #include "engine/sprites/Sprite2D.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextCellCode.h"
+#include "engine/text/TextDefaultUsers.h"
 #include "engine/tween/TweenHooks.h"
 
 namespace {
@@ -86,6 +87,8 @@ cTextBlock::~cTextBlock()
     ReleaseSizeFace();
     if (fontFace && !fontFace->IsDefault())
         fontFace->RemoveUser(this);
+    MainDefaultUsers().Move(this, creationNumber, lastDefaultImage, nullptr);
+    ExtendedDefaultUsers().Move(this, creationNumber, lastDefaultExtImage, nullptr);
     UnlinkFromList();
     --liveCount;
 }
@@ -223,8 +226,22 @@ bool cTextBlock::DefaultsChangedSinceBuild() const
 
 void cTextBlock::RecordDefaults()
 {
+    MainDefaultUsers().Move(this, creationNumber, lastDefaultImage, defaultImage);
+    ExtendedDefaultUsers().Move(this, creationNumber, lastDefaultExtImage, defaultExtImage);
     lastDefaultImage = defaultImage;
     lastDefaultExtImage = defaultExtImage;
+}
+
+TextDefaultUsers& cTextBlock::MainDefaultUsers()
+{
+    static TextDefaultUsers* users = new TextDefaultUsers();
+    return *users;
+}
+
+TextDefaultUsers& cTextBlock::ExtendedDefaultUsers()
+{
+    static TextDefaultUsers* users = new TextDefaultUsers();
+    return *users;
 }
 
 void cTextBlock::SetRegisteredImage(cImageTexture*& slot, cImageTexture* image)

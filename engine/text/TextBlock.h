@@ -27,6 +27,7 @@ class cImageTexture;
 class cShaderProgram;
 class cSprite2D;
 class cSpriteMgrEx;
+class TextDefaultUsers;
 
 class cTextBlock {
 public:
@@ -206,6 +207,10 @@ private:
     cImageTexture* ExtendedImageInUse() const;
     bool DefaultsChangedSinceBuild() const;
     void RecordDefaults();
+    /// The texts by the default main / extended font image they were last
+    /// built from (left alive at exit: images may outlive static objects).
+    static TextDefaultUsers& MainDefaultUsers();
+    static TextDefaultUsers& ExtendedDefaultUsers();
     void SetRegisteredImage(cImageTexture*& slot, cImageTexture* image);
     float GlyphLeft(uint32_t index) const;
     float GlyphTop(uint32_t index) const;

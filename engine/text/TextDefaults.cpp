@@ -1,10 +1,14 @@
 // The default font images of every text without images of its own, and the
 // built-in pair they fall back to.
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/EngineCommands.h"
 #include "engine/renderer/ImageHooks.h"
 #include "engine/renderer/ImageTexture.h"
 #include "engine/text/FontFace.h"
 #include "engine/text/TextBlock.h"
+#include "engine/text/TextDefaultUsers.h"
 
 namespace {
 
@@ -111,7 +115,15 @@ void cTextBlock::OnImageDeleted(cImageTexture* image)
     // Texts built from the image still point at its letters, which go with
     // it: they take the current defaults now, while those letters still
     // exist, rather than at their next draw.
-    for (cTextBlock* text = listHead; text; text = text->listNext) {
+    // Only the texts recorded under the image, newest first as the list of
+    // all texts has them; taken before any of them records new defaults.
+    std::vector<cTextBlock*> users;
+    MainDefaultUsers().Collect(image, users);
+    ExtendedDefaultUsers().Collect(image, users);
+    std::sort(users.begin(), users.end(),
+              [](const cTextBlock* a, const cTextBlock* b) { return a->creationNumber > b->creationNumber; });
+    users.erase(std::unique(users.begin(), users.end()), users.end());
+    for (cTextBlock* text : users) {
         const bool usesMain = !text->fontImage && text->lastDefaultImage == image;
         const bool usesExtended = !text->extendedImage && text->lastDefaultExtImage == image;
         if (!usesMain && !usesExtended)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineCommands.h"
 #include "engine/sprites/Sprite2D.h"
@@ -164,6 +166,66 @@ TEST_F(TextObjectOnHost, DeletingADefaultFontImageReturnsTextsToTheBuiltInOne)
     EXPECT_EQ(text.GetCharSprite(0)->GetImage(), cTextBlock::GetBuiltinFontImage()->GetFontLetters()['A' - 32]);
     E::ClearScreen();
     text.Draw();
+}
+
+TEST_F(TextObjectOnHost, DeletingADefaultFontImageRebuildsExactlyTheTextsBuiltFromIt)
+{
+    StartAtScaleOne();
+    auto registered = [](uint32_t id) {
+        cImageTexture* picture = CodePicture(false).release();
+        picture->SetID(id);
+        E::imageRegistry.AddItem(picture, id);
+        return picture;
+    };
+    cImageTexture* first = registered(50);
+    cImageTexture* second = registered(51);
+    cImageTexture* unrelated = registered(52);
+    auto own = CodePicture(false);
+    auto letterA = [](cImageTexture* image) { return image->GetFontLetters()['A' - 32]; };
+    auto shown = [](const std::unique_ptr<cTextBlock>& text) { return text->GetCharSprite(0)->GetImage(); };
+
+    // Texts built from the first default, some deleted again, one with its
+    // own font image, one rebuilt and one made after the default changed.
+    E::SetTextDefaultFontImage(50);
+    std::vector<std::unique_ptr<cTextBlock>> texts;
+    for (int i = 0; i < 8; ++i) {
+        texts.push_back(std::make_unique<cTextBlock>(0));
+        texts.back()->SetString("A");
+        ASSERT_EQ(shown(texts.back()), letterA(first));
+    }
+    texts[1].reset();
+    texts[6].reset();
+    texts[3]->SetFontImage(own.get());
+    E::SetTextDefaultFontImage(51);
+    texts[2]->SetString("A");
+    ASSERT_EQ(shown(texts[2]), letterA(second));
+    texts.push_back(std::make_unique<cTextBlock>(0));
+    texts.back()->SetString("A");
+    texts[4].reset();
+
+    // An image no text was built from changes nothing.
+    E::DeleteImage(52);
+    (void)unrelated;
+    for (int i : {0, 5, 7})
+        EXPECT_EQ(shown(texts[i]), letterA(first)) << i;
+
+    // The texts still built from the first image take the current default
+    // at once; the others keep what they show.
+    E::DeleteImage(50);
+    for (int i : {0, 2, 5, 7, 8})
+        EXPECT_EQ(shown(texts[i]), letterA(second)) << i;
+    EXPECT_EQ(shown(texts[3]), letterA(own.get()));
+
+    // Then the second: everything without its own image is on the built-in font.
+    E::DeleteImage(51);
+    cImageTexture* builtin = cTextBlock::GetBuiltinFontImage();
+    for (int i : {0, 2, 5, 7, 8})
+        EXPECT_EQ(shown(texts[i]), letterA(builtin)) << i;
+    EXPECT_EQ(shown(texts[3]), letterA(own.get()));
+    E::ClearScreen();
+    for (const auto& text : texts)
+        if (text)
+            text->Draw();
 }
 
 TEST_F(TextObjectOnHost, DeletingAFontStillShownMovesItsTextsToTheDefaultFont)

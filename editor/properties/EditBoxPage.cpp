@@ -28,10 +28,6 @@ enum EditBoxProperty {
     kCursorWidth, kWrapMode, kDynamicRes, kFixToScreen, kCustomA, kCustomB, kCustomC, kCustomD, kEditBoxPropertyCount
 };
 
-const char* const kDynamicResHelp =
-    "Automatic position and scaling on non base scenes. Set to false for manual control of position and size. Note "
-    "you cannot set this property on the base scene.";
-
 }  // namespace
 
 void cPropertyPage::AddEditBoxPage()
@@ -65,7 +61,7 @@ void cPropertyPage::BuildEditBoxPage(PropertyPageInfo* page)
     enter(kText, AddLongStringProperty(grid, "Text", "Contents of the Edit Box", "edit box"));
 
     AddCategory(grid, "General");
-    enter(kDynamicRes, AddBoolProperty(grid, "Dynamic Res.", kDynamicResHelp, true));
+    enter(kDynamicRes, AddDynamicResProperty(grid));
     enter(kPosition, AddSizeProperty(grid, "Position", "Position of the Edit Box", wxSize(0, 0)));
     enter(kSize, AddSizeProperty(grid, "Size", "Size of the Edit Box", wxSize(300, 100)));
     enter(kDepth, AddIntProperty(grid, "Depth", "Depth of the Edit Box", 10));

@@ -26,9 +26,6 @@ enum ParticlesProperty {
     kDirection, kFaceDirection, kRotationRange, kStartZoneA, kStartZoneB, kVelocityRange, kTransparency
 };
 
-const char* const kDynamicResHelp =
-    "Automatic position and scaling on non base scenes. Set to false for manual control of position and size. Note "
-    "you cannot set this property on the base scene.";
 const char* const kMaxHelp =
     "Sets the maximum number of particles that will be emitted. If this value is equal to -1 then the number is "
     "infinite. The emitter will keep a count of the number of particles it emits and stop when the limit is reached.";
@@ -98,7 +95,7 @@ void cPropertyPage::BuildParticlesPage(PropertyPageInfo* page)
     enter(AddStringProperty(grid, "Particle Name", "Name for the particles", "name"));
 
     AddCategory(grid, "Position");
-    enter(AddBoolProperty(grid, "Dynamic Res.", kDynamicResHelp, true));
+    enter(AddDynamicResProperty(grid));
     enter(AddSizeProperty(grid, "Position", "Position of the particles", wxSize(0, 0)));
     enter(AddFloatProperty(grid, "Size", "Size of the particles", 10.0f));
 

@@ -5,6 +5,7 @@
 #include "editor/EditorState.h"
 #include "editor/Frame.h"
 #include "editor/properties/DynamicResChange.h"
+#include "editor/properties/PropertyWrappers.h"
 #include "editor/properties/SceneSelection.h"
 #include "editor/properties/SelectedEntity.h"
 #include "editor/scene/EngineStop.h"
@@ -41,6 +42,14 @@ void cPropertyPage::RemoveAllPages()
     onTapProperty = nullptr;
     shownEntity = nullptr;
     shownEntityChanged = false;
+}
+
+wxPGProperty* cPropertyPage::AddDynamicResProperty(wxPropertyGridPage* grid)
+{
+    return AddBoolProperty(grid, "Dynamic Res.",
+                           "Automatic position and scaling on non base scenes. Set to false for manual control of "
+                           "position and size. Note you cannot set this property on the base scene.",
+                           true);
 }
 
 cSceneManager* cPropertyPage::GetSceneModel() const

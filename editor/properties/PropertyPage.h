@@ -94,6 +94,9 @@ public:
     wxPGProperty* animationProperty = nullptr;
     wxPGProperty* onTapProperty = nullptr;
 
+    // The "Dynamic Res." switch every entity page shows, with its help text.
+    wxPGProperty* AddDynamicResProperty(wxPropertyGridPage* grid);
+
     // ---- the entity pages: builder, refresh and change handler of each ----
     void AddSpritesPage();
     void BuildSpritesPage(PropertyPageInfo* page);

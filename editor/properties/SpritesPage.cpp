@@ -19,9 +19,6 @@ using E = EngineCommands;
 
 namespace {
 
-const char* const kDynamicResHelp =
-    "Automatic position and scaling on non base scenes. Set to false for manual control of position and size. Note "
-    "you cannot set this property on the base scene.";
 const char* const kBulletHelp =
     "Set this to true if the sprite is likely to be moving very fast, like a bullet, as it will then be checked more "
     "thoroughly for collision with other dynamic sprites, using this unnecessarily will affect performance.";
@@ -80,7 +77,7 @@ void cPropertyPage::BuildSpritesPage(PropertyPageInfo* page)
     enter(imageName, true);
 
     AddCategory(grid, "Position");
-    enter(AddBoolProperty(grid, "Dynamic Res.", kDynamicResHelp, true));
+    enter(AddDynamicResProperty(grid));
     enter(AddSizeProperty(grid, "Position", "Position of the sprite", wxSize(0, 0)));
     enter(AddSizeProperty(grid, "Size", "Size of the sprite", wxSize(100, 100)));
     enter(AddSizeProperty(grid, "Scale", "Scale of the sprite", wxSize(100, 100)));

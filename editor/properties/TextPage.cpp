@@ -27,10 +27,6 @@ enum TextProperty {
     kFixToScreen, kCustomA, kCustomB, kCustomC, kCustomD, kTextPropertyCount
 };
 
-const char* const kDynamicResHelp =
-    "Automatic position and scaling on non base scenes. Set to false for manual control of position and size. Note "
-    "you cannot set this property on the base scene.";
-
 }  // namespace
 
 void cPropertyPage::AddTextPage()
@@ -69,7 +65,7 @@ void cPropertyPage::BuildTextPage(PropertyPageInfo* page)
     }
 
     AddCategory(grid, "General");
-    enter(kDynamicRes, AddBoolProperty(grid, "Dynamic Res.", kDynamicResHelp, true));
+    enter(kDynamicRes, AddDynamicResProperty(grid));
     enter(kPosition, AddSizeProperty(grid, "Position", "Position of the text", wxSize(0, 0)));
     enter(kSize, AddIntProperty(grid, "Size", "Size of the text", 4));
     enter(kDepth, AddIntProperty(grid, "Depth", "Depth of the Text", 10));

@@ -29,10 +29,6 @@ enum ButtonProperty {
 // "Do Nothing", then one choice per scene a tap can lead to.
 constexpr int kGotoSceneChoices = 50;
 
-const char* const kDynamicResHelp =
-    "Automatic position and scaling on non base scenes. Set to false for manual control of position and size. Note "
-    "you cannot set this property on the base scene.";
-
 }  // namespace
 
 void cPropertyPage::AddVirtualButtonPage()
@@ -59,7 +55,7 @@ void cPropertyPage::BuildVirtualButtonPage(PropertyPageInfo* page)
     enter(AddStringProperty(grid, "Button Name", "Name for the button", "name"));
 
     AddCategory(grid, "Position");
-    enter(AddBoolProperty(grid, "Dynamic Res.", kDynamicResHelp, true));
+    enter(AddDynamicResProperty(grid));
     enter(AddSizeProperty(grid, "Position", "Position of the button", wxSize(0, 0)));
     enter(AddSizeProperty(grid, "Size", "Size of the button", wxSize(100, 100)));
 

@@ -27,19 +27,11 @@
 #include "engine/renderer/ImageDecoder.h"
 #include "engine/renderer/ImageFileFormat.h"
 #include "fuzz/renderer/ImageFuzzCheck.h"
-#include "tests/support/EglHost.h"
+#include "fuzz/support/FuzzEngineHost.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::unique_ptr<zntest::EglHost> host;
 std::string folder;
-
-void Present(void* user)
-{
-    static_cast<zntest::EglHost*>(user)->swap();
-}
 
 void Write(const std::string& path, const uint8_t* data, size_t size)
 {
@@ -47,28 +39,11 @@ void Write(const std::string& path, const uint8_t* data, size_t size)
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void RemoveFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    std::string pattern = (fs::temp_directory_path() / "znt-fuzz-image-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    folder = pattern + "/";
-    std::atexit(RemoveFolder);
-    setenv("HOME", folder.c_str(), 1);
-    setenv("XDG_DATA_HOME", (folder + "data").c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);  // the engine opens an audio device
-    host = std::make_unique<zntest::EglHost>(64, 64);
-    if (!host->ok() || !EngineCommands::InitForExternalHost(nullptr, 64, 64, &Present, host.get()))
-        std::abort();
-    EngineCommands::SetErrorReportMode(0);
+    folder = fuzzsupport::StartEngineInPrivateFolder("image");
     return 0;
 }
 
